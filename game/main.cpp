@@ -1,0 +1,5 @@
+// Entry point of Quorvane.
+int main(int, char**)
+{
+    return 0;
+}

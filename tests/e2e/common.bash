@@ -1,0 +1,26 @@
+# Shared set-up for end-to-end scripts: a private Xvfb, a private user data folder, helpers.
+set -euo pipefail
+BIN="$1"
+WORK=$(mktemp -d)
+export XDG_DATA_HOME="$WORK/data"
+mkdir -p "$XDG_DATA_HOME"
+XVFB_PID=""
+cleanup() {
+    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+start_xvfb() {
+    local size="${1:-1280x1024x24}"
+    exec 5> "$WORK/displayfd"
+    Xvfb -displayfd 5 -screen 0 "$size" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/displayfd" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$WORK/displayfd")"
+}
+LOG_DIR() { echo "$XDG_DATA_HOME/Kelmora/Elelsmsu_3993vwod/Logs"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }

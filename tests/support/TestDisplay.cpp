@@ -1,0 +1,82 @@
+// Starts a private Xvfb for tests that need a window or an OpenGL context.
+#include "support/TestDisplay.h"
+
+#include <X11/Xlib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+pid_t xvfbPid = -1;
+
+void StopXvfb()
+{
+    if (xvfbPid > 0)
+    {
+        kill(xvfbPid, SIGTERM);
+        waitpid(xvfbPid, nullptr, 0);
+        xvfbPid = -1;
+    }
+}
+
+bool DisplayAnswers()
+{
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+bool StartXvfb()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+    {
+        close(fds[0]);
+        std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               "+extension", "GLX", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    // Xvfb writes its display number to the pipe once it accepts connections.
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+    {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return false;
+    }
+    xvfbPid = pid;
+    std::atexit(StopXvfb);
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return DisplayAnswers();
+}
+} // namespace
+
+namespace lumora_test
+{
+bool EnsureDisplay()
+{
+    static const bool ready = DisplayAnswers() || StartXvfb();
+    return ready;
+}
+} // namespace lumora_test

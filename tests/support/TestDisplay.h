@@ -1,0 +1,9 @@
+// Gives display tests an X server: the one in DISPLAY when it answers, else a private Xvfb.
+#pragma once
+
+namespace lumora_test
+{
+// Returns true when an X display is usable; starts Xvfb (once per process) when none is.
+// The server is stopped when the process exits.
+bool EnsureDisplay();
+} // namespace lumora_test

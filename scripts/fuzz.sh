@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given number of seconds (default 10).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-10}"
+shopt -s nullglob
+sources=(fuzz/*Fuzz.cpp)
+if [ ${#sources[@]} -eq 0 ]; then
+    echo "No fuzz targets."
+    exit 0
+fi
+CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON \
+    -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF -DQUORVANE_ASSETS=OFF
+export ASAN_OPTIONS=detect_leaks=0
+for source in "${sources[@]}"; do
+    name=$(basename "$source" .cpp)
+    corpus="fuzz/corpus/$name"
+    work=$(mktemp -d)
+    [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
+    echo "Fuzzing $name for ${seconds}s"
+    build-fuzz/fuzz/"$name" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 "$work" 2>&1 | tail -n 3
+    rm -rf "$work"
+done
+echo "Fuzz targets ran clean."

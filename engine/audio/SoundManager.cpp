@@ -348,7 +348,9 @@ void SoundManager::PauseMusic()
 
 bool SoundManager::IsMusicPlaying(unsigned int musicId)
 {
-    return currentMusicChannel != nullptr && currentMusicChannel->musicId == musicId;
+    // The "no music" marker is never a track that plays.
+    return currentMusicChannel != nullptr && musicId != MusicChannel::kNoMusic &&
+           currentMusicChannel->musicId == musicId;
 }
 
 float SoundManager::GetMusicDuration()

@@ -5,6 +5,7 @@
 #include "engine/display/IControlStatesFixed.h"
 #include "engine/display/IView.h"
 #include "engine/gui/GUIControl.h"
+#include "engine/gui/GUIMessageBox.h"
 #include "engine/gui/IGUIHost.h"
 #include "engine/input/FixedControlTable.h"
 
@@ -264,10 +265,16 @@ void GUIForm::DrawBackground(IView& view)
     // Only the current form draws what it replaces: a form that is itself being drawn as someone's
     // background must not draw that someone again.
     GameState* previous = formHost && IsCurrent() ? formHost->GetPreviousState() : nullptr;
-    if (previous && previous != this && GetLevel() < 100.0f)
-        previous->Draw(&view);
-    else
+    if (!previous || previous == this || GetLevel() >= 100.0f)
+    {
         DrawClear(view);
+        return;
+    }
+    // A message box closing over this form covers only its panel, so the screen is cleared first.
+    auto* box = dynamic_cast<GUIMessageBox*>(previous);
+    if (box && box->GetOwner() == this)
+        DrawClear(view);
+    previous->Draw(&view);
 }
 
 void GUIForm::DrawClear(IView& view)

@@ -93,7 +93,8 @@ public:
 };
 
 // Changes states the way the engine's manager does (Activate unless skipped, current/previous pair)
-// and answers levels from a table the test sets; unlisted states are fully shown when current.
+// and answers levels from a table the test sets; unlisted states are fully shown when current or
+// beneath an overlay, else hidden.
 class FakeGUIHost : public lumora::IGUIHost
 {
 public:
@@ -134,7 +135,10 @@ public:
         auto it = levels.find(state);
         if (it != levels.end())
             return it->second;
-        return state == current ? 100.0f : 0.0f;
+        if (state == current)
+            return 100.0f;
+        // The screen beneath an overlay stays fully shown.
+        return current && current->IsOverlay() ? 100.0f : 0.0f;
     }
     void ChangeState(lumora::GameState* next, float fadeSeconds, float overlap, bool skipActivate) override
     {

@@ -9,11 +9,11 @@ namespace lumora
 {
 namespace
 {
-// A line break inside a setting would split its line and could forge entries of another section.
+// A line feed inside a setting would split its line and could forge entries of another section.
 void WriteOneLine(std::ostream& out, const std::string& text)
 {
     for (char c : text)
-        out << ((c == '\n' || c == '\r') ? ' ' : c);
+        out << (c == '\n' ? ' ' : c);
 }
 
 void WriteSection(std::ostream& out, const char* name, const PlayerProfileConfigSection& section)

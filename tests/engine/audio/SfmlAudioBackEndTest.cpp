@@ -113,6 +113,26 @@ TEST_F(SfmlAudioBackEndTest, PlaysEffectsAndMusicThroughTheSoundManager)
     EXPECT_TRUE(WaitFor([&] { return sound.GetMusicPlayingOffset() > 0.0f; }));
 }
 
+TEST_F(SfmlAudioBackEndTest, DisablingAfterStartSwitchesToTheSilentClock)
+{
+    PlayerProfileConfigSection settings;
+    std::ostringstream log;
+    QuietListener listener;
+    SoundManager sound(settings, std::make_unique<SfmlAudioBackEnd>(), folder, &log);
+    sound.GetMusicResource().AllocateIdentifiers(1);
+    sound.GetMusicResource().Load(listener, 0, "track");
+    sound.PlayMusic(0, 100, 0, false);
+    ASSERT_FALSE(sound.IsSilent());
+
+    sound.Disable();
+    EXPECT_TRUE(sound.IsSilent());
+    EXPECT_FALSE(sound.IsMusicPlaying(0)) << "the real streams were let go";
+    sound.PlayMusic(0, 100, 0, false);
+    for (int frame = 0; frame < 12; ++frame)
+        sound.UpdateMusicFaders();
+    EXPECT_NEAR(0.2f, sound.GetMusicPlayingOffset(), 1e-4);
+}
+
 // Without a device the library would still appear to play music, its clock stuck at zero. The
 // check runs in a child process, because the audio library reads its driver list only once.
 TEST(AudioDeviceProbeTest, WithoutADeviceTheEngineFallsBackToTheSilentClock)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -312,5 +313,26 @@ TEST_F(PlayerProfileTest, AHugeFileIsReadOnlyUpToItsBounds)
     EXPECT_EQ(PlayerProfile::kMaxElementsPerSection, manager.GetEngineConfig().GetCount());
     EXPECT_EQ(7, manager.GetEngineConfig().GetInt("key7"));
     EXPECT_NE(std::string::npos, log.str().find("PlayerProfile::Open: file is larger than 1048576 bytes"));
+}
+TEST(PlayerProfileManagerFolderTest, InitialiseUsesTheProfilesFolderUnderTheUserData)
+{
+    const std::string base = MakeTempFolder();
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string previous = saved != nullptr ? saved : "";
+    ::setenv("XDG_DATA_HOME", base.c_str(), 1);
+    std::ostringstream log;
+    PlayerProfileManager manager(&log);
+    manager.Initialise("Kelmora", "Key_1");
+    if (saved != nullptr)
+        ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    const std::string expected = base + "Kelmora/Key_1/Profiles/";
+    const std::string tail = "Kelmora/Key_1/Profiles/";
+    ASSERT_GE(manager.GetFolder().size(), tail.size());
+    EXPECT_EQ(tail, manager.GetFolder().substr(manager.GetFolder().size() - tail.size()));
+    EXPECT_TRUE(manager.CreateProfile("pilot"));
+    EXPECT_TRUE(Exists(expected + "pilot.cfg"));
+    RemoveFolder(base);
 }
 } // namespace

@@ -82,6 +82,9 @@ TEST_F(SfmlAudioBackEndTest, StreamsDescrambledMusicFromMemory)
     EXPECT_FLOAT_EQ(50, stream->GetVolume());
     EXPECT_TRUE(stream->IsLooping());
     EXPECT_FALSE(stream->OpenFromMemory(nullptr, 0));
+    const std::vector<std::uint8_t> junk(1000, 0x5a);
+    EXPECT_FALSE(stream->OpenFromMemory(junk.data(), junk.size()));
+    EXPECT_FLOAT_EQ(0, stream->GetDuration());
 }
 
 TEST_F(SfmlAudioBackEndTest, PlaysEffectsAndMusicThroughTheSoundManager)

@@ -57,6 +57,7 @@ protected:
             ASSERT_TRUE(audio_test::WriteTone(folder + "s" + std::to_string(id) + ".wav", 0.05f));
         for (int id = 0; id < 2; ++id)
             ASSERT_TRUE(audio_test::WriteScrambledMusic(folder + "m" + std::to_string(id) + ".scr", 2.0f));
+        audio_test::WriteBytes(folder + "junk.scr", std::vector<std::uint8_t>(1000, 0x5a));
     }
     static void TearDownTestSuite() { audio_test::RemoveFolder(folder); }
 
@@ -68,10 +69,11 @@ protected:
         sound->GetSoundResource().AllocateIdentifiers(9);
         for (unsigned int id = 0; id < 9; ++id)
             sound->GetSoundResource().Load(listener, id, ("s" + std::to_string(id)).c_str());
-        // Music ids 1 and 2; 0 and 3 stay empty.
+        // Music ids 1 and 2; 0 stays empty and 3 holds bytes that are no music.
         sound->GetMusicResource().AllocateIdentifiers(4);
         sound->GetMusicResource().Load(listener, 1, "m0");
         sound->GetMusicResource().Load(listener, 2, "m1");
+        sound->GetMusicResource().Load(listener, 3, "junk");
     }
 
     IAudioVoice& OneShot(unsigned int channel, bool bankB)

@@ -1,0 +1,19 @@
+// A section of key=value settings in the current pilot's profile, as its readers and writers see it.
+#pragma once
+
+namespace lumora
+{
+class IGameConfig
+{
+public:
+    virtual ~IGameConfig() = default;
+    // Keys match case-insensitively (ASCII); an absent key gives the default.
+    virtual int GetInt(const char* key, int defaultValue) const = 0;
+    virtual int GetInt(const char* key) const = 0;
+    virtual const char* GetString(const char* key, const char* defaultValue) const = 0;
+    virtual const char* GetString(const char* key) const = 0;
+    // Update the element if the key exists, else append it; then save the profile unless deferSave.
+    virtual void SetInt(const char* key, int value, bool deferSave) = 0;
+    virtual void SetString(const char* key, const char* value, bool deferSave) = 0;
+};
+} // namespace lumora

@@ -1,0 +1,26 @@
+// The pilots' profile files: listing, creating, renaming, deleting, opening and saving them.
+#pragma once
+
+namespace lumora
+{
+class IPlayerProfiles
+{
+public:
+    virtual ~IPlayerProfiles() = default;
+    virtual unsigned int GetProfileCount() const = 0;
+    // "" for an index out of range.
+    virtual const char* GetProfileName(unsigned int index) const = 0;
+    // Fails when the profile exists or the name cannot be a file name.
+    virtual bool CreateProfile(const char* name) = 0;
+    // Fails when another profile already has the new name.
+    virtual bool RenameProfile(const char* oldName, const char* newName) = 0;
+    virtual bool DeleteProfile(const char* name) = 0;
+    // Makes the profile current; fails when its file cannot be read (it then holds defaults).
+    virtual bool OpenProfile(const char* name) = 0;
+    // Rewrites the current profile's file; fails when none is open or it cannot be written.
+    virtual bool SaveProfile() = 0;
+    virtual const char* GetCurrentProfileName() const = 0;
+    // Rereads only the control bindings of the current profile.
+    virtual bool ReloadControls() = 0;
+};
+} // namespace lumora

@@ -1,0 +1,50 @@
+// A pilot's profile in memory: engine settings, game settings and control bindings.
+#pragma once
+
+#include "engine/input/CustomControlManager.h"
+#include "engine/profiles/PlayerProfileConfigSection.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+namespace lumora
+{
+class PlayerProfile
+{
+public:
+    static constexpr const char* EngineConfigSection = "EngineConfig";
+    static constexpr const char* GameConfigSection = "GameConfig";
+    static constexpr const char* ControlsSection = "Controls";
+    // A damaged file with endless distinct keys would make every lookup slow; no real profile
+    // comes near this.
+    static constexpr std::size_t kMaxElementsPerSection = 1024;
+
+    // eventLog null writes to the engine's event log.
+    explicit PlayerProfile(std::ostream* eventLog = nullptr);
+    PlayerProfile(const PlayerProfile&) = delete;
+    PlayerProfile& operator=(const PlayerProfile&) = delete;
+    virtual ~PlayerProfile() = default;
+
+    // Resets to defaults, then reads the file; false when it cannot be opened (defaults stay).
+    bool Open(const std::string& path);
+    // Replaces the file with the current contents; false (old file intact) when that fails.
+    bool Write(const std::string& path);
+    // Resets the bindings and rereads only the "Controls" entries; the settings stay as they are.
+    bool ReloadControls(const std::string& path);
+
+    PlayerProfileConfigSection& GetEngineConfig() { return engineConfig; }
+    PlayerProfileConfigSection& GetGameConfig() { return gameConfig; }
+    CustomControlManager& GetCustomControls() { return customControls; }
+
+private:
+    // Applies every entry of the file; settings only when withSettings.
+    bool Read(const std::string& path, bool withSettings);
+    std::ostream& Log();
+
+    PlayerProfileConfigSection engineConfig;
+    PlayerProfileConfigSection gameConfig;
+    CustomControlManager customControls;
+    std::ostream* eventLog;
+};
+} // namespace lumora

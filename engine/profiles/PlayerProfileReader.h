@@ -1,0 +1,36 @@
+// Reads a profile file entry by entry: section lines and key=value lines.
+#pragma once
+
+#include <cstddef>
+#include <fstream>
+#include <string>
+
+namespace lumora
+{
+class PlayerProfileReader
+{
+public:
+    // Longer lines are skipped whole; a profile never needs them.
+    static constexpr std::size_t kMaxLineLength = 4096;
+    // Bytes beyond this are treated as the end of the file, so a huge file cannot stall the game.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+    bool Open(const std::string& path);
+    // Fills section, key and value with the next entry; false at the end of the file.
+    bool ReadNext();
+    // True once reading stopped at kMaxFileBytes with more of the file left.
+    bool WasTruncated() const { return truncated; }
+
+    std::string section;
+    std::string key;
+    std::string value;
+
+private:
+    // False at the end of the input; tooLong reports a line cut at kMaxLineLength.
+    bool ReadLine(std::string& line, bool& tooLong);
+
+    std::ifstream file;
+    std::size_t bytesRead = 0;
+    bool truncated = false;
+};
+} // namespace lumora

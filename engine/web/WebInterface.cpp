@@ -1,0 +1,148 @@
+// The newsletter form post: body encoding and a small HTTP exchange with an overall deadline.
+#include "engine/web/WebInterface.h"
+
+#include "engine/web/ISystemDescription.h"
+#include "engine/web/UrlEncoder.h"
+
+#include <SFML/Network/IpAddress.hpp>
+#include <SFML/Network/SocketSelector.hpp>
+#include <SFML/Network/TcpSocket.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+
+namespace lumora
+{
+namespace
+{
+// Only the status line matters; the rest of the answer is never read.
+constexpr std::size_t kMaxStatusLineLength = 1024;
+
+// The status code of "HTTP/x.y NNN ...", or 0 when the line is not one.
+int ParseStatusLine(const std::string& line)
+{
+    if (line.compare(0, 5, "HTTP/") != 0)
+        return 0;
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos || space + 4 > line.size())
+        return 0;
+    int code = 0;
+    for (std::size_t i = space + 1; i < space + 4; ++i)
+    {
+        if (line[i] < '0' || line[i] > '9')
+            return 0;
+        code = code * 10 + (line[i] - '0');
+    }
+    if (space + 4 < line.size() && line[space + 4] != ' ' && line[space + 4] != '\r')
+        return 0;
+    return code;
+}
+
+// Sends the whole request, waiting at most until the deadline.
+bool SendAll(sf::TcpSocket& socket, const std::string& data, const sf::Clock& clock, sf::Time deadline)
+{
+    std::size_t sent = 0;
+    while (sent < data.size())
+    {
+        std::size_t chunk = 0;
+        const sf::Socket::Status status = socket.send(data.data() + sent, data.size() - sent, chunk);
+        sent += chunk;
+        if (status == sf::Socket::Done || status == sf::Socket::Partial)
+            continue;
+        if (status != sf::Socket::NotReady)
+            return false;
+        // The selector only waits for reading; a full send buffer is rare for a form this small.
+        if (clock.getElapsedTime() >= deadline)
+            return false;
+        sf::sleep(sf::milliseconds(5));
+    }
+    return true;
+}
+} // namespace
+
+WebInterface& WebInterface::Get()
+{
+    static WebInterface instance(DefaultHost, DefaultPort);
+    return instance;
+}
+
+WebInterface::WebInterface(std::string host_, unsigned short port_, float timeoutSeconds_)
+    : host(std::move(host_)), port(port_), timeoutSeconds(timeoutSeconds_)
+{
+}
+
+const std::string& WebInterface::GetAllowedEmailCharacters()
+{
+    if (allowedCharacters.empty())
+    {
+        for (int c = 32; c <= 255; ++c)
+            allowedCharacters += static_cast<char>(c);
+    }
+    return allowedCharacters;
+}
+
+std::string WebInterface::BuildBody(const std::string& email) const
+{
+    const UrlEncoder& encoder = UrlEncoder::Get();
+    std::string body = "dmqtaxoj7363=jviwxhiu3476";
+    body += "&subject=User provided email address in launcher";
+    auto field = [&](const char* name, const std::string& value)
+    {
+        body += name;
+        encoder.Encode(value, body);
+    };
+    field("&email=", email);
+    ISystemDescription* info = systemDescription;
+    field("&Product=", info ? info->GetProductName() : std::string());
+    field("&Version=", info ? info->GetVersion() : std::string());
+    field("&OperatingSystem=", info ? info->GetOperatingSystemInfo() : std::string());
+    field("&OpenGLVendor=", info ? info->GetOpenGLVendor() : std::string());
+    field("&OpenGLRenderer=", info ? info->GetOpenGLRenderer() : std::string());
+    field("&OpenGLVersion=", info ? info->GetOpenGLVersion() : std::string());
+    field("&OpenGLMaximumTextureSize=", std::to_string(info ? info->GetMaximumTextureSize() : 0));
+    return body;
+}
+
+bool WebInterface::SubmitEmail(const std::string& email)
+{
+    const std::string body = BuildBody(email);
+    std::string request = std::string("POST ") + RequestPath + " HTTP/1.0\r\n";
+    request += "Host: " + host + "\r\n";
+    request += "Content-Type: application/x-www-form-urlencoded\r\n";
+    request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    request += "Connection: close\r\n\r\n";
+    request += body;
+
+    // One deadline covers resolving, connecting, sending and waiting for the status line, so a
+    // server that accepts and never answers cannot hold the game.
+    const sf::Time deadline = sf::seconds(timeoutSeconds);
+    sf::Clock clock;
+    const sf::IpAddress address(host);
+    if (address == sf::IpAddress::None)
+        return false;
+    sf::TcpSocket socket;
+    if (socket.connect(address, port, deadline) != sf::Socket::Done)
+        return false;
+    socket.setBlocking(false);
+    sf::SocketSelector selector;
+    selector.add(socket);
+    if (!SendAll(socket, request, clock, deadline))
+        return false;
+
+    std::string answer;
+    char buffer[256];
+    while (answer.find('\n') == std::string::npos && answer.size() < kMaxStatusLineLength)
+    {
+        const sf::Time left = deadline - clock.getElapsedTime();
+        if (left <= sf::Time::Zero || !selector.wait(left))
+            return false;
+        std::size_t received = 0;
+        const sf::Socket::Status status = socket.receive(buffer, sizeof(buffer), received);
+        if (status == sf::Socket::Done)
+            answer.append(buffer, received);
+        else if (status != sf::Socket::NotReady)
+            break;
+    }
+    socket.disconnect();
+    return ParseStatusLine(answer.substr(0, answer.find('\n'))) == 200;
+}
+} // namespace lumora

@@ -1,0 +1,43 @@
+// Posts the newsletter form over HTTP with a bounded wait.
+#pragma once
+
+#include "engine/web/IWebInterface.h"
+
+#include <string>
+
+namespace lumora
+{
+class ISystemDescription;
+
+class WebInterface : public IWebInterface
+{
+public:
+    static constexpr const char* DefaultHost = "www.kelmora.example";
+    static constexpr unsigned short DefaultPort = 80;
+    static constexpr const char* RequestPath = "/appmsg/msgsender.php";
+    // The frame loop waits for the answer; this is as long as a player should wait.
+    static constexpr float DefaultTimeoutSeconds = 5.0f;
+
+    // The process-wide instance, posting to the maker's host.
+    static WebInterface& Get();
+
+    WebInterface(std::string host, unsigned short port, float timeoutSeconds = DefaultTimeoutSeconds);
+
+    // Where the product, version, system and OpenGL fields come from (the engine sets it).
+    void SetSystemDescription(ISystemDescription* description) { systemDescription = description; }
+
+    unsigned int GetMaximumEmailLength() override { return 256; }
+    const std::string& GetAllowedEmailCharacters() override;
+    bool SubmitEmail(const std::string& email) override;
+
+    // The form body for this address, exactly as it is sent.
+    std::string BuildBody(const std::string& email) const;
+
+private:
+    std::string allowedCharacters;
+    std::string host;
+    unsigned short port;
+    float timeoutSeconds;
+    ISystemDescription* systemDescription = nullptr;
+};
+} // namespace lumora

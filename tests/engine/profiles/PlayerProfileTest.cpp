@@ -1,0 +1,338 @@
+// Profile files: parsing, the written layout, safe saving, name checks and the profile list.
+#include "engine/profiles/PlayerProfileManager.h"
+#include "engine/profiles/PlayerProfileReader.h"
+#include "engine/profiles/PlayerProfileWriter.h"
+
+#include "engine/audio/AudioTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace lumora;
+using audio_test::MakeTempFolder;
+using audio_test::RemoveFolder;
+
+namespace
+{
+std::string ReadText(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = audio_test::ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    audio_test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+class PlayerProfileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = MakeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        // The game's controls: keyboard ids 0-6, joystick ids 7-13.
+        const int defaults[14] = {77, 78, 75, 76, 33, 34, 100, 128, 129, 126, 127, 94, 95, 101};
+        CustomControlResource& controls = manager.GetCustomControls().GetResource();
+        controls.AllocateIdentifiers(14);
+        for (int id = 0; id < 14; ++id)
+            controls.Initialise(id, defaults[id], id % 7);
+        manager.SetFolder(folder);
+    }
+    void TearDown() override { RemoveFolder(folder); }
+
+    std::string PathOf(const std::string& name) const { return folder + name + ".cfg"; }
+
+    // Writes the file and opens it as the current profile.
+    bool OpenWith(const std::string& text)
+    {
+        WriteText(PathOf("pilot"), text);
+        return manager.OpenProfile("pilot");
+    }
+
+    std::string folder;
+    std::ostringstream log;
+    PlayerProfileManager manager{&log};
+};
+
+struct ParseCase
+{
+    const char* what;
+    std::string file;
+    bool gameSection; // which section the key is looked up in
+    const char* key;
+    const char* expected; // null: the key must be absent
+    int expectedInt;
+};
+
+TEST_F(PlayerProfileTest, ParsesEntriesSectionsAndMalformedLines)
+{
+    const ParseCase cases[] = {
+        {"entry before any section", "SoundVolume=50\n[EngineConfig]\nBrightness=4\n", false, "SoundVolume",
+         nullptr, 0},
+        {"section line with a trailing space", "[GameConfig]\n[EngineConfig] \nSoundVolume=50\n", false,
+         "SoundVolume", nullptr, 0},
+        {"...whose entries stay in the previous section", "[GameConfig]\n[EngineConfig] \nSoundVolume=50\n",
+         true, "SoundVolume", "50", 50},
+        {"spaces belong to the key", "[EngineConfig]\nBrightness = 40\n", false, "Brightness", nullptr, 0},
+        {"...and to the value", "[EngineConfig]\nBrightness = 40\n", false, "Brightness ", " 40", 40},
+        {"later '=' belong to the value", "[GameConfig]\nname=a=b\n", true, "name", "a=b", 0},
+        {"a repeated key keeps the last value", "[EngineConfig]\nSoundVolume=10\nsoundvolume=20\n", false,
+         "SOUNDVOLUME", "20", 20},
+        {"unknown sections are ignored", "[Other]\nSoundVolume=50\n", false, "SoundVolume", nullptr, 0},
+        {"lines without '=' are ignored", "[EngineConfig]\nSoundVolume\nMusicVolume=3\n", false,
+         "SoundVolume", nullptr, 0},
+        {"CR LF line ends", "[EngineConfig]\r\nSoundVolume=50\r\n", false, "SoundVolume", "50", 50},
+        {"no line feed at the end", "[EngineConfig]\nSoundVolume=77", false, "SoundVolume", "77", 77},
+        {"an over-long line is skipped", "[EngineConfig]\nSoundVolume=" + std::string(5000, '7') + "\nA=1\n",
+         false, "SoundVolume", nullptr, 0},
+        {"...and the next line read", "[EngineConfig]\nSoundVolume=" + std::string(5000, '7') + "\nA=1\n",
+         false, "A", "1", 1},
+        {"integers saturate instead of overflowing", "[GameConfig]\nhiscore=99999999999\n", true, "hiscore",
+         "99999999999", INT_MAX},
+        {"negative integers saturate too", "[GameConfig]\nhiscore=-99999999999\n", true, "hiscore",
+         "-99999999999", INT_MIN},
+        {"integers read like atoi", "[GameConfig]\ndifficulty=  -3x\n", true, "difficulty", "  -3x", -3},
+    };
+    for (const ParseCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenWith(c.file));
+        IGameConfig& section = c.gameSection ? static_cast<IGameConfig&>(manager.GetGameConfig())
+                                             : static_cast<IGameConfig&>(manager.GetEngineConfig());
+        if (c.expected == nullptr)
+        {
+            EXPECT_EQ(-123, section.GetInt(c.key, -123));
+            EXPECT_STREQ("none", section.GetString(c.key, "none"));
+        }
+        else
+        {
+            EXPECT_STREQ(c.expected, section.GetString(c.key));
+            EXPECT_EQ(c.expectedInt, section.GetInt(c.key, -123));
+        }
+    }
+}
+
+TEST_F(PlayerProfileTest, ControlsTakeTheirCodeAwayFromOtherControls)
+{
+    ASSERT_TRUE(OpenWith("[Controls]\n4=71\n3=71\n11=94\n99=5\n-1=6\n7=abc\n"));
+    CustomControlResource& controls = manager.GetCustomControls().GetResource();
+    EXPECT_EQ(0, controls.GetCode(4));
+    EXPECT_EQ(71, controls.GetCode(3));
+    EXPECT_EQ(94, controls.GetCode(11));
+    EXPECT_EQ(0, controls.GetCode(7)) << "a value that is no number binds <none>";
+    EXPECT_EQ(77, controls.GetCode(0)) << "controls not in the file keep their defaults";
+}
+
+TEST_F(PlayerProfileTest, OpeningResetsEverythingAndLogsEachEntry)
+{
+    ASSERT_TRUE(OpenWith("[EngineConfig]\nSoundVolume=50\n[Controls]\n0=35\n"));
+    EXPECT_EQ(35, manager.GetCustomControls().GetResource().GetCode(0));
+    log.str("");
+    ASSERT_TRUE(OpenWith("[GameConfig]\ndifficulty=2\n"));
+    EXPECT_EQ(-1, manager.GetEngineConfig().GetInt("SoundVolume", -1));
+    EXPECT_EQ(77, manager.GetCustomControls().GetResource().GetCode(0));
+    EXPECT_EQ("Opening Player Profile: " + PathOf("pilot") + "\n[GameConfig] difficulty=2\n", log.str());
+
+    EXPECT_FALSE(manager.OpenProfile("missing"));
+    EXPECT_EQ(0u, manager.GetGameConfig().GetCount());
+    EXPECT_STREQ("missing", manager.GetCurrentProfileName()) << "a missing file still becomes current";
+}
+
+TEST_F(PlayerProfileTest, WritesTheExactLayoutAndReadsItBack)
+{
+    ASSERT_FALSE(manager.OpenProfile("new"));
+    manager.GetEngineConfig().SetInt("SoundVolume", 50, true);
+    manager.GetEngineConfig().SetInt("Brightness", -7, true);
+    manager.GetGameConfig().SetString("difficulty", "2", true);
+    manager.GetGameConfig().SetString("evil", "1\n[Controls]\n0=5", true);
+    manager.GetCustomControls().GetResource().SetCode(4, 71);
+    ASSERT_TRUE(manager.SaveProfile());
+
+    EXPECT_EQ("[EngineConfig]\nSoundVolume=50\nBrightness=-7\n"
+              "[GameConfig]\ndifficulty=2\nevil=1 [Controls] 0=5\n"
+              "[Controls]\n0=77\n1=78\n2=75\n3=76\n4=71\n5=34\n6=100\n7=128\n8=129\n9=126\n10=127\n11=94\n"
+              "12=95\n13=101\n",
+              ReadText(PathOf("new")))
+        << "a line break inside a value must not forge entries";
+
+    ASSERT_TRUE(manager.OpenProfile("new"));
+    EXPECT_EQ(50, manager.GetEngineConfig().GetInt("soundvolume"));
+    EXPECT_EQ(-7, manager.GetEngineConfig().GetInt("Brightness"));
+    EXPECT_EQ(2, manager.GetGameConfig().GetInt("difficulty"));
+    EXPECT_EQ(71, manager.GetCustomControls().GetResource().GetCode(4));
+    EXPECT_EQ(77, manager.GetCustomControls().GetResource().GetCode(0));
+}
+
+TEST_F(PlayerProfileTest, SettersSaveUnlessDeferredAndKeepTheFirstSpelling)
+{
+    ASSERT_TRUE(OpenWith("[EngineConfig]\nSoundVolume=50\n"));
+    manager.GetEngineConfig().SetInt("soundvolume", 30, true);
+    EXPECT_EQ("[EngineConfig]\nSoundVolume=50\n", ReadText(PathOf("pilot"))) << "deferred: not written";
+    manager.GetEngineConfig().SetInt("soundvolume", 40, false);
+    const std::string text = ReadText(PathOf("pilot"));
+    EXPECT_EQ(0u, text.find("[EngineConfig]\nSoundVolume=40\n[GameConfig]\n[Controls]\n")) << text;
+    EXPECT_EQ(1u, manager.GetEngineConfig().GetCount());
+}
+
+TEST_F(PlayerProfileTest, FailedSaveLeavesThePreviousFileIntact)
+{
+    const std::string original = "[EngineConfig]\nSoundVolume=50\n";
+    ASSERT_TRUE(OpenWith(original));
+    // A folder where the temporary file must go cannot be opened for writing, even by root.
+    const std::string blocker = PlayerProfileWriter::TemporaryPathFor(PathOf("pilot"));
+    ASSERT_EQ(0, ::mkdir(blocker.c_str(), 0755));
+    manager.GetEngineConfig().SetInt("SoundVolume", 10, true);
+    log.str("");
+    EXPECT_FALSE(manager.SaveProfile());
+    EXPECT_EQ(original, ReadText(PathOf("pilot")));
+    EXPECT_EQ("Writing Player Profile: " + PathOf("pilot") + "\n", log.str());
+}
+
+TEST_F(PlayerProfileTest, FailedRenameStepRemovesTheTemporaryFile)
+{
+    ASSERT_FALSE(manager.OpenProfile("pilot"));
+    // The target is a non-empty folder: the rename over it fails after the text was written.
+    ASSERT_EQ(0, ::mkdir(PathOf("pilot").c_str(), 0755));
+    WriteText(PathOf("pilot") + "/keep", "x");
+    EXPECT_FALSE(manager.SaveProfile());
+    EXPECT_FALSE(Exists(PlayerProfileWriter::TemporaryPathFor(PathOf("pilot"))));
+    EXPECT_EQ("x", ReadText(PathOf("pilot") + "/keep"));
+}
+
+TEST_F(PlayerProfileTest, SaveWithoutAnOpenProfileFails)
+{
+    EXPECT_FALSE(manager.SaveProfile());
+    EXPECT_FALSE(manager.ReloadControls());
+    EXPECT_STREQ("", manager.GetCurrentProfileName());
+}
+
+TEST_F(PlayerProfileTest, NamesThatAreNotPlainFileNamesAreRefused)
+{
+    ASSERT_TRUE(manager.CreateProfile("good"));
+    const char* badNames[] = {"", ".", "..", "a/b", "../escape", "/tmp/abs", nullptr};
+    for (const char* name : badNames)
+    {
+        SCOPED_TRACE(name != nullptr ? name : "(null)");
+        EXPECT_FALSE(manager.CreateProfile(name));
+        EXPECT_FALSE(manager.OpenProfile(name));
+        EXPECT_FALSE(manager.DeleteProfile(name));
+        EXPECT_FALSE(manager.RenameProfile("good", name));
+        EXPECT_FALSE(manager.RenameProfile(name, "good"));
+    }
+    EXPECT_TRUE(Exists(PathOf("good")));
+    EXPECT_FALSE(Exists(folder + "../escape.cfg"));
+    EXPECT_FALSE(Exists(folder + "a"));
+    EXPECT_STREQ("", manager.GetCurrentProfileName()) << "a refused open leaves nothing current";
+    EXPECT_TRUE(PlayerProfileManager::IsValidName("Ace Pilot 2"));
+}
+
+TEST_F(PlayerProfileTest, ListsOnlyFilesEndingInDotCfg)
+{
+    for (const char* file : {"b.cfg", "pilot.CFG", "pilot.cfg.bak", "a.cfg", "notes.txt", "cfg"})
+        WriteText(folder + file, "");
+    manager.SetFolder(folder);
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < manager.GetProfileCount(); ++i)
+        names.push_back(manager.GetProfileName(i));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), names);
+    EXPECT_STREQ("", manager.GetProfileName(manager.GetProfileCount()));
+}
+
+TEST_F(PlayerProfileTest, CreateRenameAndDelete)
+{
+    ASSERT_TRUE(manager.CreateProfile("one"));
+    EXPECT_EQ(1u, manager.GetProfileCount());
+    WriteText(PathOf("one"), "[GameConfig]\nhiscore=5\n");
+    EXPECT_FALSE(manager.CreateProfile("one")) << "an existing profile is not recreated";
+    EXPECT_EQ("[GameConfig]\nhiscore=5\n", ReadText(PathOf("one")));
+
+    ASSERT_TRUE(manager.CreateProfile("two"));
+    EXPECT_FALSE(manager.RenameProfile("one", "two")) << "the target exists";
+    EXPECT_TRUE(manager.RenameProfile("one", "one")) << "identical names skip the existence check";
+    EXPECT_TRUE(manager.RenameProfile("one", "three"));
+    EXPECT_FALSE(Exists(PathOf("one")));
+    EXPECT_EQ("[GameConfig]\nhiscore=5\n", ReadText(PathOf("three")));
+    EXPECT_FALSE(manager.RenameProfile("missing", "four"));
+
+    EXPECT_TRUE(manager.DeleteProfile("two"));
+    EXPECT_FALSE(manager.DeleteProfile("two"));
+    ASSERT_EQ(1u, manager.GetProfileCount());
+    EXPECT_STREQ("three", manager.GetProfileName(0));
+}
+
+TEST_F(PlayerProfileTest, RenamingOrDeletingTheOpenPilotNeverBringsBackItsOldFile)
+{
+    ASSERT_TRUE(OpenWith("[GameConfig]\nhiscore=5\n"));
+    ASSERT_TRUE(manager.RenameProfile("pilot", "ace"));
+    EXPECT_STREQ("ace", manager.GetCurrentProfileName());
+    manager.GetGameConfig().SetInt("hiscore", 9, false);
+    EXPECT_FALSE(Exists(PathOf("pilot")));
+    EXPECT_EQ(0u, ReadText(PathOf("ace")).find("[EngineConfig]\n[GameConfig]\nhiscore=9\n"));
+
+    ASSERT_TRUE(manager.DeleteProfile("ace"));
+    manager.GetGameConfig().SetInt("hiscore", 10, false);
+    EXPECT_FALSE(manager.SaveProfile());
+    EXPECT_FALSE(Exists(PathOf("ace")));
+    EXPECT_EQ(0u, manager.GetProfileCount());
+}
+
+TEST_F(PlayerProfileTest, ReloadControlsRereadsOnlyTheBindings)
+{
+    ASSERT_TRUE(OpenWith("[EngineConfig]\nSoundVolume=50\n[Controls]\n0=35\n"));
+    manager.GetCustomControls().GetResource().SetCode(1, 36);
+    WriteText(PathOf("pilot"), "[EngineConfig]\nSoundVolume=10\n[Controls]\n0=37\n");
+    ASSERT_TRUE(manager.ReloadControls());
+    CustomControlResource& controls = manager.GetCustomControls().GetResource();
+    EXPECT_EQ(37, controls.GetCode(0));
+    EXPECT_EQ(78, controls.GetCode(1)) << "unsaved bindings are reset to the defaults first";
+    EXPECT_EQ(50, manager.GetEngineConfig().GetInt("SoundVolume"));
+    EXPECT_NE(std::string::npos,
+              log.str().find("Reloading Custom Controls from Player Profile: " + PathOf("pilot") + "\n"));
+}
+
+TEST_F(PlayerProfileTest, AHugeFileIsReadOnlyUpToItsBounds)
+{
+    std::string text = "[EngineConfig]\n";
+    for (int i = 0; text.size() < 2 * PlayerProfileReader::kMaxFileBytes; ++i)
+        text += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    ASSERT_TRUE(OpenWith(text));
+    EXPECT_EQ(PlayerProfile::kMaxElementsPerSection, manager.GetEngineConfig().GetCount());
+    EXPECT_EQ(7, manager.GetEngineConfig().GetInt("key7"));
+    EXPECT_NE(std::string::npos, log.str().find("PlayerProfile::Open: file is larger than 1048576 bytes"));
+}
+TEST(PlayerProfileManagerFolderTest, InitialiseUsesTheProfilesFolderUnderTheUserData)
+{
+    const std::string base = MakeTempFolder();
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string previous = saved != nullptr ? saved : "";
+    ::setenv("XDG_DATA_HOME", base.c_str(), 1);
+    std::ostringstream log;
+    PlayerProfileManager manager(&log);
+    manager.Initialise("Kelmora", "Key_1");
+    if (saved != nullptr)
+        ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    const std::string expected = base + "Kelmora/Key_1/Profiles/";
+    const std::string tail = "Kelmora/Key_1/Profiles/";
+    ASSERT_GE(manager.GetFolder().size(), tail.size());
+    EXPECT_EQ(tail, manager.GetFolder().substr(manager.GetFolder().size() - tail.size()));
+    EXPECT_TRUE(manager.CreateProfile("pilot"));
+    EXPECT_TRUE(Exists(expected + "pilot.cfg"));
+    RemoveFolder(base);
+}
+} // namespace

@@ -1,0 +1,197 @@
+// The sound and music registries and the scrambled music buffer: log lines, listener calls, bounds.
+#include "engine/resources/MusicResource.h"
+#include "engine/resources/ScrambledFileBuffer.h"
+#include "engine/resources/SoundResource.h"
+
+#include "engine/audio/AudioTestFiles.h"
+#include "engine/audio/SilentAudioBackEnd.h"
+#include "engine/resources/IResourceLoadEvent.h"
+#include "engine/resources/MusicScrambleKey.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace lumora;
+
+namespace
+{
+class RecordingListener : public IResourceLoadEvent
+{
+public:
+    void OnResourceLoading(IView* view, const char* name) override
+    {
+        calls.push_back(std::string("loading ") + name);
+        lastView = view;
+    }
+    void OnFontLoaded(const char* name) override { calls.push_back(std::string("font ") + name); }
+    void OnSpriteSetLoaded(const char* name) override { calls.push_back(std::string("sprites ") + name); }
+    void OnSoundLoaded(const char* name) override { calls.push_back(std::string("sound ") + name); }
+    void OnMusicLoaded(const char* name) override { calls.push_back(std::string("music ") + name); }
+
+    std::vector<std::string> calls;
+    IView* lastView = nullptr;
+};
+
+class ResourceRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = audio_test::MakeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        auto fakeView = reinterpret_cast<IView*>(&presented);
+        sounds.SetLoadingView(fakeView, [this] { ++presented; });
+        music.SetLoadingView(fakeView, [this] { ++presented; });
+    }
+    void TearDown() override { audio_test::RemoveFolder(folder); }
+
+    std::string folder;
+    std::ostringstream log;
+    RecordingListener listener;
+    int presented = 0;
+    SoundResource sounds{[] { return SilentAudioBackEnd().CreateBuffer(); }, "", &log};
+    MusicResource music{"", &log};
+};
+
+TEST_F(ResourceRegistryTest, IdentifiersBeyondTheTableAreLoggedAndNothingLoads)
+{
+    SoundResource fileSounds([] { return SilentAudioBackEnd().CreateBuffer(); }, folder, &log);
+    fileSounds.SetLoadingView(nullptr, [this] { ++presented; });
+    fileSounds.AllocateIdentifiers(15);
+    fileSounds.Load(listener, 15, "boom");
+    MusicResource fileMusic(folder, &log);
+    fileMusic.AllocateIdentifiers(9);
+    fileMusic.Load(listener, 9, "theme");
+
+    EXPECT_EQ("Unable to load sound resource \"boom\" (id 15). Sounds array allocation not sufficient (size: "
+              "15). Ensure AllocateIdentifiers called with maximum sound ID.\n"
+              "Unable to load music resource \"theme\" (id 9). Sounds array allocation not sufficient (size: "
+              "9). Ensure AllocateIdentifiers called with maximum music ID.\n",
+              log.str());
+    EXPECT_EQ((std::vector<std::string>{"loading boom", "loading theme"}), listener.calls)
+        << "the loading screen is drawn, the completion callback is not called";
+    EXPECT_EQ(1, presented);
+    EXPECT_EQ(nullptr, fileSounds.GetBuffer(15));
+}
+
+TEST_F(ResourceRegistryTest, SoundLoadsReportOkOrFailedWithTheReason)
+{
+    SoundResource fileSounds([] { return SilentAudioBackEnd().CreateBuffer(); }, folder, &log);
+    ASSERT_TRUE(audio_test::WriteTone(folder + "beep.wav", 0.1f));
+    audio_test::WriteBytes(folder + "junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'});
+    // A header that promises two billion samples in a file of a few bytes.
+    const std::vector<std::uint8_t> liar = {'R',  'I',  'F', 'F', 0x24, 0,    0,    0x80, 'W', 'A', 'V', 'E',
+                                            'f',  'm',  't', ' ', 16,   0,    0,    0,    1,   0,   1,   0,
+                                            0x22, 0x56, 0,   0,   0x44, 0xAC, 0,    0,    2,   0,   16,  0,
+                                            'd',  'a',  't', 'a', 0xF0, 0xFF, 0xFF, 0x7F, 1,   2,   3,   4};
+    audio_test::WriteBytes(folder + "liar.wav", liar);
+
+    const struct
+    {
+        const char* name;
+        bool loads;
+        const char* detail;
+    } cases[] = {
+        {"beep", true, nullptr},
+        {"missing", false, "SoundResource::Load: cannot open or recognise the sound file\n"},
+        {"junk", false, "SoundResource::Load: cannot open or recognise the sound file\n"},
+        {"liar", false, "the limit is 33554432\n"},
+    };
+    fileSounds.AllocateIdentifiers(4);
+    for (unsigned int id = 0; id < 4; ++id)
+    {
+        SCOPED_TRACE(cases[id].name);
+        log.str("");
+        listener.calls.clear();
+        fileSounds.Load(listener, id, cases[id].name);
+        const std::string head = "Loading Sound: " + folder + cases[id].name + ".wav\n";
+        EXPECT_EQ(0u, log.str().find(head + (cases[id].loads ? " - OK\n" : " - FAILED!\n"))) << log.str();
+        if (cases[id].detail != nullptr)
+        {
+            EXPECT_NE(std::string::npos, log.str().find(cases[id].detail)) << log.str();
+        }
+        EXPECT_EQ(cases[id].loads, fileSounds.GetBuffer(id) != nullptr);
+        EXPECT_EQ((std::vector<std::string>{std::string("loading ") + cases[id].name,
+                                            std::string("sound ") + cases[id].name}),
+                  listener.calls);
+    }
+    fileSounds.AllocateIdentifiers(4);
+    EXPECT_EQ(nullptr, fileSounds.GetBuffer(0)) << "reallocating empties every slot";
+}
+
+TEST_F(ResourceRegistryTest, MusicLoadsReportOkOrOnlyTheBuffersFailure)
+{
+    MusicResource fileMusic(folder, &log);
+    ASSERT_TRUE(audio_test::WriteScrambledMusic(folder + "theme.scr", 0.5f));
+    fileMusic.AllocateIdentifiers(2);
+    fileMusic.Load(listener, 0, "theme");
+    fileMusic.Load(listener, 1, "absent");
+    const std::string absent = folder + "absent.scr";
+    EXPECT_EQ("Loading Music: " + folder + "theme.scr\n - OK\n" + "Loading Music: " + absent +
+                  "\nUnable to load file \"" + absent + "\". Open failed.\n",
+              log.str());
+    EXPECT_NE(nullptr, fileMusic.GetBuffer(0));
+    EXPECT_EQ(nullptr, fileMusic.GetBuffer(1));
+    EXPECT_EQ(nullptr, fileMusic.GetBuffer(2));
+    EXPECT_EQ((std::vector<std::string>{"loading theme", "music theme", "loading absent", "music absent"}),
+              listener.calls);
+}
+
+TEST_F(ResourceRegistryTest, MusicIsDescrambledWithTheKeyRepeatingEveryFiveBytes)
+{
+    const std::vector<std::uint8_t> stored = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70};
+    audio_test::WriteBytes(folder + "seven.scr", stored);
+    ScrambledFileBuffer buffer;
+    ASSERT_TRUE(buffer.LoadFromFile(folder + "seven.scr", &log));
+    ASSERT_EQ(7u, buffer.GetSize());
+    const auto key = MusicScrambleKey();
+    const int keyIndex[7] = {0, 1, 2, 3, 4, 0, 1};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(stored[i] ^ key[keyIndex[i]], buffer.GetData()[i]) << i;
+    EXPECT_EQ("", log.str());
+
+    audio_test::WriteBytes(folder + "empty.scr", {});
+    ASSERT_TRUE(buffer.LoadFromFile(folder + "empty.scr", &log));
+    EXPECT_FALSE(buffer.HasData()) << "an empty file leaves a slot that plays nothing";
+}
+
+TEST_F(ResourceRegistryTest, UnreadableOrOversizedMusicFilesFailWithTheirEnding)
+{
+    const std::string huge = folder + "huge.scr";
+    {
+        // Sparse: one byte past the limit without writing 64 MiB.
+        audio_test::WriteBytes(huge, {});
+        ASSERT_EQ(0, ::truncate(huge.c_str(), ScrambledFileBuffer::kMaxFileSize + 1));
+    }
+    const std::string folderAsFile = folder + "sub.scr";
+    ASSERT_EQ(0, ::mkdir(folderAsFile.c_str(), 0755));
+
+    ScrambledFileBuffer buffer;
+    audio_test::WriteBytes(folder + "good.scr", {1, 2, 3});
+    ASSERT_TRUE(buffer.LoadFromFile(folder + "good.scr", &log));
+
+    const struct
+    {
+        std::string path;
+        std::string ending;
+    } cases[] = {
+        {folder + "none.scr", "\". Open failed.\n"},
+        {huge, "\". File too large (67108865 bytes; the limit is 67108864).\n"},
+        {folderAsFile, "\". "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        log.str("");
+        EXPECT_FALSE(buffer.LoadFromFile(c.path, &log));
+        const std::string text = log.str();
+        EXPECT_EQ(0u, text.find("Unable to load file \"" + c.path + c.ending)) << text;
+        EXPECT_EQ(1, std::count(text.begin(), text.end(), '\n')) << "one line per failure";
+    }
+}
+} // namespace

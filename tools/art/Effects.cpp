@@ -1,0 +1,341 @@
+// Light, fire and energy effects drawn per pixel: shots, bombs, explosions, jets, plasma, pods and nebulae.
+#include "tools/art/Effects.h"
+
+#include "tools/art/Noise.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float Pi = 3.14159265f;
+
+float Smooth(float e0, float e1, float x)
+{
+    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Evaluates f at several points inside each pixel so edges stay smooth; f returns premultiplied colour.
+template <typename F> ArtImage Draw(int w, int h, F f, int ss = 3)
+{
+    ArtImage img(w, h);
+    const float k = 1.0f / (ss * ss);
+    for (int y = 0; y < h; ++y)
+    {
+        for (int x = 0; x < w; ++x)
+        {
+            ArtPixel sum;
+            for (int j = 0; j < ss; ++j)
+            {
+                for (int i = 0; i < ss; ++i)
+                {
+                    // Coordinates relative to the picture centre (the handle).
+                    const ArtPixel p = f(x + (i + 0.5f) / ss - w * 0.5f, y + (j + 0.5f) / ss - h * 0.5f);
+                    sum.r += p.r;
+                    sum.g += p.g;
+                    sum.b += p.b;
+                    sum.a += p.a;
+                }
+            }
+            ArtPixel& o = img.At(x, y);
+            o.a = std::min(1.0f, sum.a * k);
+            o.r = std::min(sum.r * k, o.a);
+            o.g = std::min(sum.g * k, o.a);
+            o.b = std::min(sum.b * k, o.a);
+        }
+    }
+    return img;
+}
+
+// A glowing colour seen on black: coverage follows brightness, hue is kept.
+ArtPixel Light(const Vec3& c)
+{
+    const float m = std::max({c.x, c.y, c.z});
+    if (m <= 0)
+    {
+        return {};
+    }
+    const float a = std::min(1.0f, m);
+    const float s = a / m;
+    return {c.x * s, c.y * s, c.z * s, a};
+}
+
+ArtPixel Over(const ArtPixel& top, const ArtPixel& bottom)
+{
+    const float k = 1 - top.a;
+    return {top.r + bottom.r * k, top.g + bottom.g * k, top.b + bottom.b * k, top.a + bottom.a * k};
+}
+
+ArtPixel Solid(const Vec3& c, float a)
+{
+    return {c.x * a, c.y * a, c.z * a, a};
+}
+
+// White-hot through yellow and orange to dark red.
+Vec3 FireColour(float t)
+{
+    t = std::clamp(t, 0.0f, 1.4f);
+    if (t > 1.0f)
+    {
+        return Mix(Vec3(1.0f, 0.95f, 0.7f), Vec3(1.0f, 1.0f, 0.95f), (t - 1.0f) / 0.4f);
+    }
+    if (t > 0.65f)
+    {
+        return Mix(Vec3(1.0f, 0.6f, 0.15f), Vec3(1.0f, 0.95f, 0.7f), (t - 0.65f) / 0.35f);
+    }
+    if (t > 0.35f)
+    {
+        return Mix(Vec3(0.75f, 0.2f, 0.05f), Vec3(1.0f, 0.6f, 0.15f), (t - 0.35f) / 0.3f);
+    }
+    return Mix(Vec3(0.22f, 0.17f, 0.15f), Vec3(0.75f, 0.2f, 0.05f), t / 0.35f);
+}
+} // namespace
+
+ArtImage StarFrame()
+{
+    return Draw(12, 12,
+                [](float x, float y)
+                {
+                    const float d = std::sqrt(x * x + y * y);
+                    const float v =
+                        std::exp(-d * d / 3.2f) + 0.25f * std::exp(-d * d / 12.0f) * Smooth(5.8f, 4.0f, d);
+                    return Light(Vec3(v, v, v));
+                });
+}
+
+ArtImage PixelFrame()
+{
+    ArtImage img(1, 1);
+    img.At(0, 0) = {1, 1, 1, 1};
+    return img;
+}
+
+ArtImage PlayerShotFrame(int frame)
+{
+    const bool alt = frame % 2 == 1;
+    return Draw(32, 48,
+                [alt](float x, float y)
+                {
+                    ArtPixel out;
+                    for (float cx : {-9.0f, 9.0f})
+                    {
+                        // A capsule of hot plasma with a tapering tail below.
+                        const float len = alt ? 15.0f : 13.0f;
+                        const float dx = x - cx;
+                        const float dy = std::max(0.0f, std::fabs(y + 2) - len * 0.5f);
+                        const float tail = y > 0 ? 1.0f + y * (alt ? 0.06f : 0.09f) : 1.0f;
+                        const float d = std::sqrt(dx * dx * tail * tail + dy * dy);
+                        const float core = Smooth(2.6f, 1.0f, d);
+                        const float rim = Smooth(4.2f, 2.6f, d);
+                        const Vec3 c = Mix(Vec3(0.25f, 0.55f, 1.0f), Vec3(0.9f, 0.97f, 1.0f), core);
+                        out = Over(Solid(c, rim), out);
+                    }
+                    return out;
+                });
+}
+
+ArtImage PlayerBlastFrame(int frame)
+{
+    if (frame < 9)
+    {
+        // The charged bomb: a crackling ball of blue energy.
+        const int f = std::max(frame, 3) - 3;
+        const float phase = f / 6.0f;
+        const float radius = 16.0f + 3.0f * std::sin(phase * 2 * Pi);
+        return Draw(
+            48, 48,
+            [radius, phase, f](float x, float y)
+            {
+                const float d = std::sqrt(x * x + y * y) / radius;
+                const float a = std::atan2(y, x);
+                const float n =
+                    Fbm3(std::cos(a) * 1.5f + 5, std::sin(a) * 1.5f, d * 2.0f - phase * 3.0f, 4, 300 + f);
+                const float swirl = Fbm3(x * 0.18f, y * 0.18f, phase * 2.0f, 3, 320);
+                const float edge = 1.0f + 0.22f * n;
+                if (d > edge)
+                {
+                    return ArtPixel();
+                }
+                const float inner = 1.0f - d / edge;
+                const float core = std::exp(-d * d * 7.0f);
+                const float strand = Smooth(0.15f, 0.0f, std::fabs(swirl)) * 0.5f;
+                const Vec3 c = Vec3(0.1f, 0.35f, 1.0f) * (0.5f + inner) +
+                               Vec3(0.6f, 0.85f, 1.0f) * (core + strand) +
+                               Vec3(0.4f, 0.4f, 0.3f) * core * core;
+                const float alpha = Smooth(0.0f, 0.12f, inner) * (0.75f + 0.25f * inner);
+                return Solid(Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z)), alpha);
+            });
+    }
+    // The small burst: a star-shaped flash that opens into a ring of sparks.
+    const float k = (frame - 9) / 13.0f;
+    return Draw(48, 48,
+                [k](float x, float y)
+                {
+                    const float d = std::sqrt(x * x + y * y);
+                    const float a = std::atan2(y, x);
+                    const float flash = std::exp(-d * d / (20.0f + 60.0f * k)) * std::pow(1 - k, 1.5f) * 1.8f;
+                    const float spikes = std::pow(std::fabs(std::cos(a * 3.0f + 0.4f)), 16.0f) *
+                                         std::exp(-d / (4.0f + 10.0f * k)) * (1 - k) * 1.5f;
+                    const float ringR = 3.0f + 17.0f * std::sqrt(k);
+                    const float sparks =
+                        0.5f + 0.5f * ValueNoise3(std::cos(a) * 4 + 9, std::sin(a) * 4, 0.5f, 330);
+                    const float ring =
+                        std::exp(-std::pow((d - ringR) / (1.2f + 2.0f * k), 2.0f)) * sparks * (1 - k) * 1.4f;
+                    const float v = flash + spikes + ring;
+                    return Light(Vec3(0.35f, 0.6f, 1.0f) * v + Vec3(0.6f, 0.5f, 0.3f) * flash * flash);
+                });
+}
+
+ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat)
+{
+    const float maxR = size * 0.42f;
+    const float grow = 1.0f - std::pow(1.0f - std::min(1.0f, t * 1.6f), 2.5f);
+    const float radius = maxR * (0.22f + 0.78f * grow);
+    const float hot = heat * std::pow(std::max(0.0f, 1.0f - t * 1.15f), 1.4f);
+    const float fade = Smooth(1.0f, 0.55f, t);
+    const float scale = 3.0f / size;
+    return Draw(size, size,
+                [=](float x, float y)
+                {
+                    const float d = std::sqrt(x * x + y * y) / radius;
+                    // Billows rise and churn as the fireball ages.
+                    const float n = Fbm3(x * scale * 2.2f, y * scale * 2.2f + t * 1.5f, t * 1.8f, 5, seed);
+                    const float shape = 1.0f - d + 0.45f * n;
+                    if (shape <= 0)
+                    {
+                        return ArtPixel();
+                    }
+                    const float density = Smooth(0.0f, 0.3f, shape);
+                    // Light from the upper left gives the billows a body.
+                    const float n2 = Fbm3((x + 1.5f) * scale * 2.2f, (y + 1.5f) * scale * 2.2f + t * 1.5f,
+                                          t * 1.8f, 5, seed);
+                    const float lit = std::clamp(1.0f + (n2 - n) * 4.0f, 0.6f, 1.4f);
+                    const float temperature = hot * (1.2f - d * 0.9f + 0.6f * n);
+                    const Vec3 smoke = Vec3(0.3f, 0.27f, 0.25f) * lit;
+                    Vec3 c = Mix(smoke, FireColour(temperature) * std::max(1.0f, lit * 0.9f),
+                                 Smooth(0.05f, 0.45f, temperature));
+                    c = Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z));
+                    const float smokeAlpha = 0.8f * (1.0f - 0.5f * t);
+                    const float alpha =
+                        density * fade * (smokeAlpha + (1.0f - smokeAlpha) * Smooth(0.1f, 0.5f, temperature));
+                    return Solid(c, alpha);
+                });
+}
+
+ArtImage PlayerJetFrame(int frame)
+{
+    const float t = frame / 23.0f;
+    const float len = 4.0f + 18.0f * std::pow(1 - t, 0.8f);
+    const float wid = 2.0f + 5.0f * std::pow(1 - t, 0.6f);
+    const float bright = std::pow(1 - t, 1.1f);
+    return Draw(20, 48,
+                [=](float x, float y)
+                {
+                    // A teardrop: blunt at the nozzle (top), drawn out below.
+                    const float yy = y < 0 ? y / (wid * 1.1f) : y / len;
+                    const float flick = 1.0f + 0.12f * ValueNoise3(x * 0.4f, y * 0.25f, frame * 0.7f, 340);
+                    const float d = std::sqrt((x / wid) * (x / wid) + yy * yy) * flick;
+                    if (d >= 1)
+                    {
+                        return ArtPixel();
+                    }
+                    const float core = std::pow(1 - d, 1.6f);
+                    const Vec3 c = Mix(Vec3(0.15f, 0.45f, 1.0f), Vec3(0.85f, 0.95f, 1.0f), core);
+                    return Solid(c, Smooth(0.0f, 0.35f, 1 - d) * (0.35f + 0.65f * bright));
+                });
+}
+
+ArtImage PlasmaFrame(int frame, const Vec3& colour)
+{
+    if (frame <= 9)
+    {
+        const int f = std::max(frame, 3) - 3;
+        const float phase = f / 6.0f;
+        const float radius = 8.5f + 1.5f * std::sin(phase * 2 * Pi);
+        return Draw(40, 40,
+                    [=](float x, float y)
+                    {
+                        const float d = std::sqrt(x * x + y * y) / radius;
+                        const float a = std::atan2(y, x);
+                        const float n = ValueNoise3(std::cos(a) * 2 + 3, std::sin(a) * 2, phase * 4, 350 + f);
+                        const float edge = 1.0f + 0.15f * n;
+                        if (d > edge)
+                        {
+                            return ArtPixel();
+                        }
+                        const float inner = 1 - d / edge;
+                        const float core = std::exp(-d * d * 5.0f);
+                        const Vec3 c = Mix(colour * (0.6f + 0.5f * inner), Vec3(1, 1, 0.95f), core);
+                        return Solid(c, Smooth(0.0f, 0.2f, inner));
+                    });
+    }
+    const float k = (frame - 9) / 13.0f;
+    return Draw(40, 40,
+                [=](float x, float y)
+                {
+                    const float d = std::sqrt(x * x + y * y);
+                    const float a = std::atan2(y, x);
+                    const float ringR = 4.0f + 13.0f * std::sqrt(k);
+                    const float blobs =
+                        Smooth(0.1f, 0.6f, ValueNoise3(std::cos(a) * 3 + 7, std::sin(a) * 3, k * 2, 360));
+                    const float ring =
+                        std::exp(-std::pow((d - ringR) / (1.5f + 2.5f * k), 2.0f)) * (0.4f + blobs) * (1 - k);
+                    const float core = std::exp(-d * d / (10.0f + 40.0f * k)) * std::pow(1 - k, 2.0f);
+                    return Light(colour * (ring * 1.3f + core) + Vec3(0.5f, 0.5f, 0.5f) * core * core);
+                });
+}
+
+ArtImage EnergyPodFrame(int frame)
+{
+    const float phase = frame / 9.0f;
+    const float pulse = 0.5f + 0.5f * std::sin(phase * 2 * Pi);
+    return Draw(40, 40,
+                [=](float x, float y)
+                {
+                    // A glassy sphere with an energy core; a bright band circles it.
+                    const float r = 13.0f;
+                    const float d = std::sqrt(x * x + y * y) / r;
+                    if (d > 1)
+                    {
+                        return ArtPixel();
+                    }
+                    const float z = std::sqrt(1 - d * d);
+                    const Vec3 n(x / r, -y / r, z);
+                    const Vec3 key = Normalise({-0.5f, 0.6f, 0.7f});
+                    const float spec =
+                        std::pow(std::max(0.0f, Dot(Normalise(key + Vec3(0, 0, 1)), n)), 40.0f);
+                    const float core = std::exp(-d * d * (3.5f - 1.5f * pulse));
+                    const float band =
+                        std::exp(-std::pow((y * std::cos(phase * 2 * Pi) + x * 0.45f) / 2.2f, 2.0f)) * z;
+                    const float rimGlow = std::pow(1 - z, 2.0f);
+                    Vec3 c = Vec3(0.05f, 0.35f, 0.45f) * (0.4f + 0.6f * z) +
+                             Vec3(0.6f, 1.0f, 1.0f) * core * (0.7f + 0.3f * pulse) +
+                             Vec3(0.4f, 0.9f, 1.0f) * (band * 0.6f + rimGlow * 0.5f) + Vec3(1, 1, 1) * spec;
+                    c = Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z));
+                    return Solid(c, Smooth(1.0f, 0.9f, d));
+                });
+}
+
+ArtImage NebulaFrame(int frame)
+{
+    ArtRandom random(400 + frame);
+    const float ax = random.Range(0.75f, 1.0f), ay = random.Range(0.55f, 0.9f);
+    const float turn = random.Range(0, Pi);
+    const std::uint32_t seed = 410 + frame;
+    return Draw(
+        32, 32,
+        [=](float x, float y)
+        {
+            const float rx = (x * std::cos(turn) - y * std::sin(turn)) / (15.0f * ax);
+            const float ry = (x * std::sin(turn) + y * std::cos(turn)) / (15.0f * ay);
+            const float d = std::sqrt(rx * rx + ry * ry);
+            const float n = Fbm3(x * 0.12f, y * 0.12f, frame * 3.0f, 4, seed);
+            const float density = std::clamp((1.0f - d) * 1.2f + n * 0.8f - 0.1f, 0.0f, 1.0f);
+            // Keep the very edge of the picture empty so the enlarged texture never shows a seam.
+            const float border = Smooth(16.0f, 13.5f, std::max(std::fabs(x), std::fabs(y)));
+            const float v = 0.75f + 0.25f * Fbm3(x * 0.2f, y * 0.2f, 7.0f + frame, 3, seed + 1);
+            return Solid(Vec3(v, v, v), density * density * border * 0.85f);
+        },
+        2);
+}

@@ -167,7 +167,7 @@ private:
         if (counter++ % 8 == 0)
             filterA.Set(800.0 + (1200.0 + 3000.0 * note.tone) * std::exp(-t / 0.06), 1.3);
         const double osc = osc1.Square(hz, 0.25) + 0.4 * osc2.Saw(hz * 2.0);
-        return 0.35 * filterA.Low(osc) * Decay(t, 0.1, note.length + 0.3) * std::min(1.0, t / 0.002);
+        return 0.5 * filterA.Low(osc) * Decay(t, 0.1, note.length + 0.3) * std::min(1.0, t / 0.002);
     }
 
     double Lead(double t)
@@ -179,7 +179,7 @@ private:
         const double bend = std::pow(2.0, vibratoDepth * std::sin(2.0 * kPi * 5.5 * t) / 12.0);
         const double f = hz * bend;
         const double osc = osc1.Saw(f) + 0.55 * osc2.Square(f * 1.003, 0.5) + 0.3 * osc3.Saw(f * 2.001);
-        return 0.3 * filterA.Low(osc) * Adsr(t, note.length, 0.012, 0.3, 0.7, 0.15);
+        return 0.5 * filterA.Low(osc) * Adsr(t, note.length, 0.012, 0.3, 0.7, 0.15);
     }
 
     double Bell(double t)

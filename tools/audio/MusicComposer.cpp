@@ -379,8 +379,8 @@ private:
         case Drums::None:
             break;
         case Drums::Pulse:
-            Hit(Instrument::Kick, bar, 0, 0.8f);
-            Hit(Instrument::Kick, bar, 8, 0.7f);
+            Hit(Instrument::Kick, bar, 0, 0.65f);
+            Hit(Instrument::Kick, bar, 8, 0.5f);
             for (int i = 2; i < 16; i += 4)
                 Hit(Instrument::ClosedHat, bar, i, 0.5f, 60.0, 0.25f);
             break;

@@ -189,38 +189,89 @@ ArtImage PlayerBlastFrame(int frame)
 
 ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat)
 {
-    const float maxR = size * 0.42f;
-    const float grow = 1.0f - std::pow(1.0f - std::min(1.0f, t * 1.6f), 2.5f);
-    const float radius = maxR * (0.22f + 0.78f * grow);
-    const float hot = heat * std::pow(std::max(0.0f, 1.0f - t * 1.15f), 1.4f);
-    const float fade = Smooth(1.0f, 0.55f, t);
-    const float scale = 3.0f / size;
-    return Draw(size, size,
-                [=](float x, float y)
+    // A cluster of billowing balls of fire that melt into one another (a metaball field), lit like a solid
+    // body; they swell, cool and turn to smoke.
+    struct Billow
+    {
+        float dx, dy, distance, radius, delay;
+    };
+    ArtRandom random(seed);
+    const float maxR = size * 0.5f;
+    constexpr int count = 9;
+    Billow billows[count];
+    for (int i = 0; i < count; ++i)
+    {
+        const float a = i * 2 * Pi / (count - 1) + random.Range(-0.3f, 0.3f);
+        billows[i] = {std::cos(a), std::sin(a), i == 0 ? 0.0f : random.Range(0.22f, 0.55f) * maxR,
+                      i == 0 ? 0.5f * maxR : random.Range(0.24f, 0.44f) * maxR,
+                      i == 0 ? 0.0f : random.Range(0.0f, 0.22f)};
+    }
+    const float scale = 5.0f / size;
+    const Vec3 key = Normalise({-0.55f, -0.6f, 0.65f});
+    const float fade = Smooth(1.0f, 0.6f, t);
+    return Draw(
+        size, size,
+        [=](float x, float y)
+        {
+            float field = 0, gx = 0, gy = 0, age = 0, weight = 0;
+            for (int i = 0; i < count; ++i)
+            {
+                const Billow& b = billows[i];
+                if (t < b.delay)
                 {
-                    const float d = std::sqrt(x * x + y * y) / radius;
-                    // Billows rise and churn as the fireball ages.
-                    const float n = Fbm3(x * scale * 2.2f, y * scale * 2.2f + t * 1.5f, t * 1.8f, 5, seed);
-                    const float shape = 1.0f - d + 0.45f * n;
-                    if (shape <= 0)
-                    {
-                        return ArtPixel();
-                    }
-                    const float density = Smooth(0.0f, 0.3f, shape);
-                    // Light from the upper left gives the billows a body.
-                    const float n2 = Fbm3((x + 1.5f) * scale * 2.2f, (y + 1.5f) * scale * 2.2f + t * 1.5f,
-                                          t * 1.8f, 5, seed);
-                    const float lit = std::clamp(1.0f + (n2 - n) * 4.0f, 0.6f, 1.4f);
-                    const float temperature = hot * (1.2f - d * 0.9f + 0.6f * n);
-                    const Vec3 smoke = Vec3(0.3f, 0.27f, 0.25f) * lit;
-                    Vec3 c = Mix(smoke, FireColour(temperature) * std::max(1.0f, lit * 0.9f),
-                                 Smooth(0.05f, 0.45f, temperature));
-                    c = Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z));
-                    const float smokeAlpha = 0.8f * (1.0f - 0.5f * t);
-                    const float alpha =
-                        density * fade * (smokeAlpha + (1.0f - smokeAlpha) * Smooth(0.1f, 0.5f, temperature));
-                    return Solid(c, alpha);
-                });
+                    continue;
+                }
+                const float bAge = std::clamp((t - b.delay) / (1.0f - b.delay), 0.0f, 1.0f);
+                const float grow = 1.0f - std::pow(1.0f - std::min(1.0f, bAge * 1.7f), 2.2f);
+                const float r = b.radius * (0.3f + 0.7f * grow);
+                const float cx = b.dx * b.distance * (0.3f + 0.7f * grow);
+                const float cy = b.dy * b.distance * (0.3f + 0.7f * grow) - t * maxR * 0.1f;
+                const float qx = (x - cx) / r, qy = (y - cy) / r;
+                const float q2 = qx * qx + qy * qy;
+                if (q2 >= 1)
+                {
+                    continue;
+                }
+                const float k = 1 - q2;
+                field += k * k;
+                gx += -4 * k * qx / r;
+                gy += -4 * k * qy / r;
+                age += bAge * k * k;
+                weight += k * k;
+            }
+            if (weight <= 0)
+            {
+                return ArtPixel();
+            }
+            age /= weight;
+            // The noise lattice is turned so its grid never lines up with the picture's.
+            auto noise = [&](float px, float py)
+            {
+                return Fbm3((px * 0.8f + py * 0.6f) * scale, (py * 0.8f - px * 0.6f) * scale + t * 1.5f,
+                            t * 1.2f, 4, seed);
+            };
+            const float n = noise(x, y);
+            const float surface = field + 0.22f * n - 0.18f;
+            if (surface <= 0)
+            {
+                return ArtPixel();
+            }
+            const float e = 2.0f;
+            const float nx = (noise(x + e, y) - n) / e;
+            const float ny = (noise(x, y + e) - n) / e;
+            const Vec3 normal =
+                Normalise(Vec3(-(gx + nx * 4.0f) * maxR * 0.25f, -(gy + ny * 4.0f) * maxR * 0.25f, 1));
+            const float lit = std::clamp(0.3f + 0.9f * std::max(0.0f, Dot(normal, key)), 0.0f, 1.3f);
+            const float hot = heat * std::pow(std::max(0.0f, 1.0f - age * 1.1f), 1.4f);
+            const float temperature = hot * (0.45f + 0.7f * std::min(1.0f, field) + 0.4f * n);
+            const Vec3 smoke = Vec3(0.34f, 0.3f, 0.28f) * lit;
+            const float burn = Smooth(0.08f, 0.5f, temperature);
+            Vec3 c = Mix(smoke, FireColour(temperature) * (0.5f + 0.6f * lit), burn);
+            c = Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z));
+            const float alpha = Smooth(0.0f, 0.15f, surface) * fade * (0.8f + 0.2f * burn);
+            return Solid(c, alpha);
+        },
+        size > 64 ? 1 : 2);
 }
 
 ArtImage PlayerJetFrame(int frame)

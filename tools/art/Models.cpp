@@ -198,53 +198,91 @@ Model BomberModel()
     return m;
 }
 
+namespace
+{
+// A gun turret for the big ships: an armoured dome with twin barrels pointing forward (+y).
+void AddShipTurret(Mesh& mesh, const Vec3& at, float size, int armour, int barrel)
+{
+    AddDome(mesh, at, size, size * 0.7f, armour);
+    mesh.AddLoft({SectionY(at.y - size * 0.9f, size * 0.75f, size * 0.35f, at.z + size * 0.35f, 4, at.x),
+                  SectionY(at.y + size * 0.6f, size * 0.75f, size * 0.35f, at.z + size * 0.35f, 4, at.x),
+                  SectionY(at.y + size * 0.9f, size * 0.45f, size * 0.25f, at.z + size * 0.3f, 4, at.x)},
+                 16, armour);
+    for (float side : {-0.32f, 0.32f})
+    {
+        mesh.AddTube({at.x + side * size, at.y + size * 0.5f, at.z + size * 0.4f},
+                     {at.x + side * size, at.y + size * 2.6f, at.z + size * 0.4f}, size * 0.16f, size * 0.13f,
+                     10, barrel);
+    }
+}
+
+// A row of small lit windows or running lights along y.
+void AddLights(Mesh& mesh, float x, float y0, float y1, int count, float z, float r, int material)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float y = y0 + (y1 - y0) * i / std::max(1, count - 1);
+        mesh.AddTube({x, y, z}, {x, y + r * 2.5f, z}, r, r, 6, material);
+    }
+}
+} // namespace
+
 Model DestroyerModel()
 {
     Model m;
-    m.materials = {Hull({0.56f, 0.6f, 0.66f}, 10, 41), Hull({0.3f, 0.33f, 0.38f}, 12, 42),
-                   Hull({0.62f, 0.16f, 0.1f}, 9, 43),  Metal({0.2f, 0.21f, 0.24f}),
-                   Glow({0.35f, 0.85f, 1.0f}),         Glow({1.0f, 0.85f, 0.4f}),
-                   Glass({0.05f, 0.12f, 0.2f})};
+    m.materials = {Hull({0.58f, 0.62f, 0.68f}, 9, 41), Hull({0.34f, 0.37f, 0.43f}, 11, 42),
+                   Hull({0.66f, 0.15f, 0.1f}, 8, 43),  Metal({0.2f, 0.21f, 0.24f}),
+                   Glow({0.35f, 0.85f, 1.0f}),         Glow({1.0f, 0.85f, 0.45f}),
+                   Glass({0.05f, 0.14f, 0.24f})};
     Mesh& mesh = m.mesh;
-    mesh.AddLoft({SectionY(-120, 26, 16, 0, 3.5f), SectionY(-100, 34, 20, 2, 3.5f),
-                  SectionY(-40, 38, 22, 4, 3.5f), SectionY(20, 34, 20, 4, 3.5f),
-                  SectionY(70, 26, 15, 2, 3.5f), SectionY(110, 12, 9, 0, 3.5f), SectionY(128, 2, 3, 0)},
-                 40, 0);
-    mesh.AddLoft({SectionY(-84, 14, 8, 22, 4), SectionY(-20, 17, 10, 24, 4), SectionY(10, 12, 8, 24, 4),
-                  SectionY(26, 3, 3, 22)},
+    // Lower hull: a long wedge, flat-sided, widest at the stern quarter.
+    mesh.AddLoft({SectionY(-124, 38, 12, 0, 5), SectionY(-96, 48, 15, 1, 5), SectionY(-30, 50, 16, 2, 5),
+                  SectionY(30, 40, 14, 2, 5), SectionY(80, 24, 10, 1, 4), SectionY(116, 8, 6, 0, 3),
+                  SectionY(130, 1.5f, 2, 0)},
+                 44, 0);
+    // Upper deck.
+    mesh.AddLoft({SectionY(-116, 28, 8, 12, 5), SectionY(-40, 32, 9, 15, 5), SectionY(40, 22, 8, 14, 5),
+                  SectionY(92, 8, 5, 10, 4), SectionY(100, 2, 2, 9)},
+                 32, 1);
+    // Red flashes along the bow.
+    mesh.AddLoft(
+        {SectionY(20, 2, 1, 22, 4, 30), SectionY(70, 2, 1, 14, 4, 18), SectionY(98, 0.5f, 0.5f, 8, 4, 8)}, 8,
+        2);
+    mesh.AddLoft(
+        {SectionY(20, 2, 1, 22, 4, -30), SectionY(70, 2, 1, 14, 4, -18), SectionY(98, 0.5f, 0.5f, 8, 4, -8)},
+        8, 2);
+    // Bridge tower.
+    mesh.AddLoft({SectionY(-92, 16, 8, 26, 5), SectionY(-50, 16, 9, 28, 5), SectionY(-36, 11, 7, 28, 5),
+                  SectionY(-30, 2, 2, 26)},
                  24, 1);
-    mesh.AddLoft({SectionY(6, 0.5f, 0.5f, 31), SectionY(10, 9, 3, 31, 3), SectionY(20, 7, 2.5f, 30, 3),
-                  SectionY(24, 0.5f, 0.5f, 29)},
-                 16, 6);
-    mesh.AddLoft({SectionY(60, 6, 2, 18, 3), SectionY(100, 4, 2, 10, 3), SectionY(112, 1, 1, 6)}, 12, 2);
-    // Main battery on the bow, and the stern engines with their exhaust cores.
-    AddDome(mesh, {0, 52, 18}, 10, 7, 3);
-    mesh.AddTube({-4, 54, 22}, {-4, 92, 22}, 2, 1.8f, 10, 3);
-    mesh.AddTube({4, 54, 22}, {4, 92, 22}, 2, 1.8f, 10, 3);
-    for (float x : {-22.0f, 0.0f, 22.0f})
+    mesh.AddLoft({SectionY(-40, 0.5f, 0.5f, 34), SectionY(-37, 10, 2.5f, 34, 3),
+                  SectionY(-33, 8, 2.2f, 33.5f, 3), SectionY(-31, 0.5f, 0.5f, 33)},
+                 14, 6);
+    mesh.AddTube({0, -76, 36}, {0, -72, 46}, 1.2f, 0.8f, 6, 3);
+    AddShipTurret(mesh, {0, 52, 19}, 11, 1, 3);
+    AddShipTurret(mesh, {0, 14, 21}, 12, 1, 3);
+    // Stern engines and their exhaust cores.
+    for (float x : {-30.0f, -10.0f, 10.0f, 30.0f})
     {
-        mesh.AddTube({x, -136, 2}, {x, -116, 2}, 10, 12, 24, 3, 4);
-        mesh.AddTube({x, -140, 2}, {x, -134, 2}, 7.5f, 7.5f, 20, 4);
+        mesh.AddTube({x, -134, 4}, {x, -116, 4}, 8, 9.5f, 20, 3, 4);
+        mesh.AddTube({x, -138, 4}, {x, -132, 4}, 6, 6, 16, 4);
     }
     Mesh side;
-    side.AddLoft({SectionX(30, 10, -90, 8), SectionX(60, -30, -95, 6), SectionX(80, -60, -100, 4),
-                  SectionX(84, -66, -100, 2.5f)},
+    // Sponsons carrying the outboard engines and side batteries.
+    side.AddLoft({SectionX(40, -20, -100, 6, 2, 4), SectionX(66, -50, -104, 5, 2, 4),
+                  SectionX(74, -66, -104, 3.5f, 2, 4)},
                  20, 1);
-    side.AddLoft({SectionY(-108, 8, 8, 4, 2, 66), SectionY(-60, 9, 9, 4, 2, 66),
-                  SectionY(-30, 5, 5, 4, 2, 66), SectionY(-22, 1, 1, 4, 2, 66)},
+    side.AddLoft({SectionY(-112, 9, 8, 4, 3, 66), SectionY(-60, 10, 9, 5, 3, 66),
+                  SectionY(-36, 7, 6, 5, 3, 66), SectionY(-28, 1.5f, 1.5f, 4, 3, 66)},
                  20, 0);
-    side.AddTube({66, -114, 4}, {66, -106, 4}, 6, 7, 18, 3, 4);
-    side.AddTube({66, -118, 4}, {66, -112, 4}, 4.5f, 4.5f, 14, 4);
-    AddDome(side, {26, -10, 20}, 8, 6, 3);
-    side.AddTube({24, -8, 23}, {24, 24, 23}, 1.5f, 1.5f, 8, 3);
-    side.AddTube({28, -8, 23}, {28, 24, 23}, 1.5f, 1.5f, 8, 3);
-    AddFin(side, 30, -70, -110, -100, -116, 18, 40, 2.5f, 2);
-    for (int i = 0; i < 6; ++i)
-    {
-        const float y = -80 + i * 26.0f;
-        side.AddTube({36.5f, y, 6}, {36.5f, y + 4, 6}, 1.1f, 1.1f, 6, 5);
-    }
-    side.AddTube({84, -84, 0}, {84, -78, 0}, 1.6f, 1.6f, 6, 5);
+    side.AddTube({66, -118, 4}, {66, -108, 4}, 6.5f, 7.5f, 18, 3, 4);
+    side.AddTube({66, -122, 4}, {66, -116, 4}, 4.8f, 4.8f, 14, 4);
+    AddShipTurret(side, {34, -12, 16}, 8, 1, 3);
+    AddShipTurret(side, {30, 40, 15}, 6.5f, 1, 3);
+    AddFin(side, 66, -70, -106, -96, -112, 12, 34, 2.2f, 2);
+    AddLights(side, 44, -100, -24, 6, 16.5f, 1.1f, 5);
+    AddLights(side, 30.5f, -100, -60, 3, 16, 1.0f, 5);
+    side.AddTube({74, -90, 4}, {74, -84, 4}, 1.6f, 1.6f, 6, 5);
     mesh.AddMirrored(side);
     return m;
 }
@@ -252,55 +290,61 @@ Model DestroyerModel()
 Model DreadnoughtModel()
 {
     Model m;
-    m.materials = {Hull({0.42f, 0.42f, 0.46f}, 12, 51), Hull({0.22f, 0.22f, 0.26f}, 14, 52),
-                   Hull({0.55f, 0.1f, 0.12f}, 10, 53),  Metal({0.16f, 0.16f, 0.18f}),
-                   Glow({1.0f, 0.5f, 0.85f}),           Glow({1.0f, 0.7f, 0.3f}),
-                   Glass({0.2f, 0.05f, 0.05f})};
+    m.materials = {Hull({0.44f, 0.44f, 0.48f}, 11, 51), Hull({0.24f, 0.24f, 0.28f}, 13, 52),
+                   Hull({0.6f, 0.1f, 0.12f}, 10, 53),   Metal({0.16f, 0.16f, 0.18f}),
+                   Glow({1.0f, 0.45f, 0.8f}),           Glow({1.0f, 0.7f, 0.3f}),
+                   Glass({0.25f, 0.05f, 0.05f})};
     Mesh& mesh = m.mesh;
-    mesh.AddLoft({SectionY(-140, 40, 22, 0, 3.5f), SectionY(-110, 52, 26, 2, 3.5f),
-                  SectionY(-40, 58, 28, 4, 3.5f), SectionY(40, 50, 26, 4, 3.5f),
-                  SectionY(100, 34, 18, 2, 3.5f), SectionY(135, 14, 10, 0, 3.5f), SectionY(150, 3, 3, 0)},
-                 48, 0);
-    mesh.AddLoft({SectionY(-120, 22, 10, 26, 4), SectionY(-50, 26, 12, 30, 4), SectionY(-10, 20, 10, 30, 4),
-                  SectionY(6, 4, 4, 28)},
-                 24, 1);
+    // Central hull.
+    mesh.AddLoft({SectionY(-140, 34, 16, 0, 5), SectionY(-100, 44, 20, 2, 5), SectionY(-20, 46, 22, 4, 5),
+                  SectionY(60, 36, 18, 3, 5), SectionY(118, 16, 10, 1, 4), SectionY(142, 4, 4, 0, 3),
+                  SectionY(148, 1, 1, 0)},
+                 44, 0);
+    mesh.AddLoft({SectionY(-128, 24, 9, 18, 5), SectionY(-40, 28, 10, 22, 5), SectionY(40, 20, 9, 20, 5),
+                  SectionY(100, 8, 5, 12, 4), SectionY(108, 2, 2, 11)},
+                 32, 1);
     // Command tower with a red-lit bridge.
-    mesh.AddLoft({SectionY(-80, 10, 8, 42, 4), SectionY(-50, 10, 8, 44, 4), SectionY(-36, 6, 5, 43, 4),
-                  SectionY(-32, 1, 1, 41)},
-                 16, 3);
-    mesh.AddLoft({SectionY(-40, 0.5f, 0.5f, 50), SectionY(-37, 7, 2.2f, 50, 3), SectionY(-33, 5, 2, 49, 3),
-                  SectionY(-31, 0.5f, 0.5f, 48)},
-                 12, 6);
-    mesh.AddLoft({SectionY(70, 8, 3, 22, 3), SectionY(120, 5, 2, 11, 3), SectionY(136, 1, 1, 7)}, 12, 2);
-    for (float x : {-48.0f, -16.0f, 16.0f, 48.0f})
+    mesh.AddLoft({SectionY(-104, 14, 10, 34, 5), SectionY(-64, 14, 11, 38, 5), SectionY(-50, 10, 8, 38, 5),
+                  SectionY(-44, 2, 2, 36)},
+                 20, 1);
+    mesh.AddLoft({SectionY(-54, 0.5f, 0.5f, 46), SectionY(-51, 9, 2.4f, 46, 3),
+                  SectionY(-47, 7, 2.2f, 45.5f, 3), SectionY(-45, 0.5f, 0.5f, 45)},
+                 14, 6);
+    mesh.AddLoft({SectionY(70, 4, 1.5f, 25, 4), SectionY(120, 3, 1.5f, 13, 4), SectionY(136, 0.5f, 0.5f, 7)},
+                 10, 2);
+    AddShipTurret(mesh, {0, 84, 16}, 10, 1, 3);
+    AddShipTurret(mesh, {0, -8, 30}, 12, 1, 3);
+    for (float x : {-50.0f, -30.0f, -10.0f, 10.0f, 30.0f, 50.0f})
     {
-        mesh.AddTube({x, -158, 2}, {x, -134, 2}, 11, 13, 24, 3, 4);
-        mesh.AddTube({x, -162, 2}, {x, -156, 2}, 8, 8, 20, 4);
+        mesh.AddTube({x, -154, 4}, {x, -134, 4}, 8.5f, 10, 20, 3, 4);
+        mesh.AddTube({x, -158, 4}, {x, -152, 4}, 6.5f, 6.5f, 16, 4);
     }
     Mesh side;
-    side.AddLoft({SectionX(50, 60, -120, 12), SectionX(90, 20, -120, 9), SectionX(116, -40, -112, 6),
-                  SectionX(120, -48, -108, 3.5f)},
-                 20, 1);
-    // Launch bays on the flanks; their mouths glow.
-    side.AddLoft({SectionY(-40, 14, 10, 8, 3, 82), SectionY(18, 14, 10, 10, 3, 82),
-                  SectionY(30, 12, 9, 10, 3, 82), SectionY(34, 11, 8, 10, 3, 82)},
-                 20, 0, 5);
+    // Armoured wing decks joining the outboard hulls.
     side.AddLoft(
-        {SectionY(-30, 4, 2, 19, 3, 82), SectionY(16, 4, 2, 20, 3, 82), SectionY(22, 0.5f, 0.5f, 19)}, 10, 2);
+        {SectionX(36, 50, -120, 8, 2, 5), SectionX(70, 30, -124, 7, 2, 5), SectionX(96, 10, -124, 6, 2, 5)},
+        20, 1);
+    // Outboard hulls; their bows are the launch bays, lit from inside.
+    side.AddLoft({SectionY(-132, 16, 12, 6, 4, 92), SectionY(-100, 20, 14, 8, 4, 92),
+                  SectionY(10, 20, 14, 8, 4, 92), SectionY(34, 16, 12, 7, 4, 92),
+                  SectionY(38, 14, 10, 7, 4, 92)},
+                 24, 0, 5);
+    side.AddLoft(
+        {SectionY(-120, 8, 3, 21, 4, 92), SectionY(0, 8, 3, 22, 4, 92), SectionY(10, 2, 1, 21, 4, 92)}, 12,
+        2);
+    side.AddTube({92, -142, 7}, {92, -128, 7}, 9, 10.5f, 18, 3, 4);
+    side.AddTube({92, -146, 7}, {92, -140, 7}, 7, 7, 14, 4);
     // The twin cannons that pour fire straight ahead.
-    side.AddTube({23, 0, 24}, {23, 34, 24}, 8, 7, 20, 3);
-    side.AddTube({23, 30, 24}, {23, 58, 24}, 3.6f, 3.2f, 14, 1, 3);
-    side.AddTube({23, 56, 24}, {23, 62, 24}, 4.5f, 4.5f, 14, 3);
-    AddDome(side, {40, -80, 26}, 9, 6, 3);
-    side.AddTube({38, -78, 29}, {38, -50, 29}, 1.6f, 1.6f, 8, 3);
-    side.AddTube({42, -78, 29}, {42, -50, 29}, 1.6f, 1.6f, 8, 3);
-    AddFin(side, 60, -70, -120, -110, -128, 18, 44, 3, 2);
-    for (int i = 0; i < 7; ++i)
-    {
-        const float y = -110 + i * 28.0f;
-        side.AddTube({57, y, 8}, {57, y + 5, 8}, 1.3f, 1.3f, 6, 5);
-    }
-    side.AddTube({120, -100, 0}, {120, -92, 0}, 2, 2, 6, 5);
+    side.AddLoft(
+        {SectionY(-6, 10, 7, 22, 4, 23), SectionY(26, 9, 6, 22, 4, 23), SectionY(32, 5, 4, 22, 4, 23)}, 16,
+        1);
+    side.AddTube({23, 28, 23}, {23, 56, 23}, 3.6f, 3.2f, 14, 3);
+    side.AddTube({23, 54, 23}, {23, 62, 23}, 4.6f, 4.6f, 14, 3);
+    AddShipTurret(side, {56, -70, 14}, 9, 1, 3);
+    AddShipTurret(side, {92, -40, 24}, 7, 1, 3);
+    AddFin(side, 112, -96, -128, -120, -134, 6, 30, 2.5f, 2);
+    AddLights(side, 112.5f, -100, 20, 7, 8, 1.3f, 5);
+    AddLights(side, 46.5f, -110, 40, 7, 6, 1.2f, 5);
     mesh.AddMirrored(side);
     return m;
 }

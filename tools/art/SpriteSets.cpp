@@ -124,9 +124,9 @@ std::vector<SpriteSetPlan> AllSpriteSets()
         ModelSet("MiniInterceptor", 132, std::make_shared<Model>(InterceptorModel(true)), InterceptorPose));
     sets.push_back(ModelSet("Bomber", 50, std::make_shared<Model>(BomberModel()), BomberPose));
     sets.push_back(ModelSet("Destroyer", 83, std::make_shared<Model>(DestroyerModel()),
-                            [](int f) { return CapitalShipPose(f, 25.0f); }));
+                            [](int f) { return CapitalShipPose(f, 30.0f); }));
     sets.push_back(ModelSet("Dreadnought", 83, std::make_shared<Model>(DreadnoughtModel()),
-                            [](int f) { return CapitalShipPose(f, 20.0f); }));
+                            [](int f) { return CapitalShipPose(f, 24.0f); }));
     sets.push_back({"PlasmaShot", 23, [](int f) { return PlasmaFrame(f, Vec3(0.3f, 1.0f, 0.45f)); }, 20});
     sets.push_back(
         {"PlasmaShotHoming", 23, [](int f) { return PlasmaFrame(f, Vec3(1.0f, 0.5f, 0.15f)); }, 20});

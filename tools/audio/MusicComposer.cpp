@@ -351,7 +351,10 @@ private:
                 degree = 0;
                 length = 16 - local;
             }
-            const int pitch = ChordScaleNote(chord, degree) + 24;
+            // Kept below two octaves above the tonic: higher, a saw lead turns shrill.
+            int pitch = ChordScaleNote(chord, degree) + 24;
+            while (pitch > s.keyRoot + 38)
+                pitch -= 12;
             const float accent = (local % 4 == 0) ? 1.0f : 0.85f;
             Add(Instrument::Lead, t0 + local * step, std::max(1.0, length - 0.3) * step, pitch,
                 0.5f * accent * Energy(), 0.1f);
@@ -458,7 +461,9 @@ private:
 Piece MarsPiece()
 {
     const int a = 45, b = 47;
-    const std::vector<int> waves = {0, 5, 2, 6}, boss = {0, 1, 0, 6}, push = {0, 3, 5, 4 + kRaised};
+    const std::vector<int> tonic = {0}, waves = {0, 5, 2, 6}, boss = {0, 1, 0, 6},
+                           push = {0, 3, 5, 4 + kRaised};
+    const std::vector<int> drift = {3, 6, 0, 0}, rise = {0, 0, 1, 1}, finale = {5, 6, 4 + kRaised};
     Piece p;
     p.length = 430.0;
     p.loops = false;
@@ -468,116 +473,28 @@ Piece MarsPiece()
     using D = Drums;
     using B = Bass;
     using L = LeadPlays;
+    const Arp arp16 = Arp::Sixteenths, arp8 = Arp::Eighths, noArp = Arp::None;
+    const Mode minor = Mode::Aeolian, dark = Mode::Phrygian;
+    // clang-format off
     p.sections = {
-        {0.0,
-         4.0,
-         120,
-         a,
-         Mode::Aeolian,
-         {0},
-         1,
-         D::None,
-         0,
-         B::Held,
-         Arp::None,
-         false,
-         L::Never,
-         0.0f,
-         0.2f,
-         0.3f,
-         true,
-         11},
-        {4.0, 71.0, 130, a, Mode::Aeolian, waves, 1, D::Drive, 4, B::Offbeat, Arp::Sixteenths, false,
-         L::SecondOfEachSixteenBars, 0.5f, 0.45f, 0.75f, true, 12},
-        {71.0, 106.0, 130, a, Mode::Phrygian, boss, 1, D::Battle, 0, B::Gallop, Arp::Sixteenths, false,
-         L::Always, 0.55f, 0.55f, 0.9f, false, 13},
-        {106.0, 127.0, 130, a, Mode::Phrygian, boss, 1, D::Battle, 0, B::Gallop, Arp::Sixteenths, false,
-         L::Always, 0.8f, 0.7f, 1.0f, true, 14},
-        {127.0, 188.0, 130, a, Mode::Aeolian, push, 1, D::Drive, 0, B::Eighths, Arp::Eighths, false,
-         L::FirstOfEachSixteenBars, 0.6f, 0.5f, 0.85f, true, 15},
-        {188.0,
-         257.0,
-         130,
-         a,
-         Mode::Dorian,
-         {5, 6, 0, 0},
-         2,
-         D::HalfTime,
-         4,
-         B::Held,
-         Arp::None,
-         true,
-         L::SecondOfEachSixteenBars,
-         0.3f,
-         0.3f,
-         0.45f,
-         true,
-         16},
-        {257.0,
-         272.0,
-         130,
-         a,
-         Mode::Phrygian,
-         {0, 0, 1, 1},
-         1,
-         D::Battle,
-         0,
-         B::Gallop,
-         Arp::None,
-         false,
-         L::Never,
-         0.0f,
-         0.3f,
-         0.85f,
-         true,
-         17},
-        {272.0, 307.5, 130, b, Mode::Phrygian, boss, 1, D::Battle, 0, B::Gallop, Arp::Sixteenths, false,
-         L::Always, 0.8f, 0.7f, 1.0f, false, 18},
-        {307.5, 349.0, 130, b, Mode::Aeolian, waves, 1, D::Drive, 0, B::Offbeat, Arp::Sixteenths, false,
-         L::FirstOfEachSixteenBars, 0.6f, 0.55f, 0.85f, true, 19},
-        {349.0, 364.0, 130, b, Mode::Phrygian, boss, 1, D::Battle, 0, B::Gallop, Arp::Sixteenths, false,
-         L::Always, 0.9f, 0.75f, 1.0f, false, 20},
-        {364.0, 401.0, 130, b, Mode::Aeolian, push, 1, D::Drive, 0, B::Eighths, Arp::Sixteenths, false,
-         L::Always, 0.7f, 0.65f, 0.95f, true, 21},
-        {401.0, 418.5, 130, b, Mode::Phrygian, boss, 1, D::Battle, 0, B::Gallop, Arp::Sixteenths, false,
-         L::Always, 1.0f, 0.8f, 1.0f, false, 22},
-        {418.5,
-         424.5,
-         120,
-         b,
-         Mode::Aeolian,
-         {5, 6, 4 + kRaised},
-         1,
-         D::Battle,
-         0,
-         B::Eighths,
-         Arp::Sixteenths,
-         false,
-         L::Never,
-         0.0f,
-         0.8f,
-         1.0f,
-         true,
-         23},
-        {424.5,
-         428.5,
-         60,
-         b,
-         Mode::Ionian,
-         {0},
-         1,
-         D::Ending,
-         0,
-         B::Held,
-         Arp::None,
-         true,
-         L::Never,
-         0.0f,
-         0.5f,
-         0.8f,
-         false,
-         24},
+        // start, end, bpm, key, mode, chords, bars per chord, drums, build bars, bass, arp, bell, lead,
+        // lead density, tone, energy, riser, seed
+        {0.0,   4.0,   120, a, minor, tonic, 1, D::None, 0, B::Held, noArp, false, L::Never, 0.0f, 0.2f, 0.3f, true, 11},
+        {4.0,   71.0,  130, a, minor, waves, 1, D::Drive, 4, B::Offbeat, arp16, false, L::SecondOfEachSixteenBars, 0.5f, 0.45f, 0.75f, true, 12},
+        {71.0,  106.0, 130, a, dark, boss, 1, D::Battle, 0, B::Gallop, arp16, false, L::Always, 0.55f, 0.55f, 0.9f, false, 13},
+        {106.0, 127.0, 130, a, dark, boss, 1, D::Battle, 0, B::Gallop, arp16, false, L::Always, 0.8f, 0.7f, 1.0f, true, 14},
+        {127.0, 188.0, 130, a, minor, push, 1, D::Drive, 0, B::Eighths, arp8, false, L::FirstOfEachSixteenBars, 0.6f, 0.5f, 0.85f, true, 15},
+        {188.0, 257.0, 130, a, Mode::Dorian, drift, 2, D::HalfTime, 4, B::Held, noArp, true, L::SecondOfEachSixteenBars, 0.3f, 0.3f, 0.45f, true, 16},
+        {257.0, 272.0, 130, a, dark, rise, 1, D::Battle, 0, B::Gallop, noArp, false, L::Never, 0.0f, 0.3f, 0.85f, true, 17},
+        {272.0, 307.5, 130, b, dark, boss, 1, D::Battle, 0, B::Gallop, arp16, false, L::Always, 0.8f, 0.7f, 1.0f, false, 18},
+        {307.5, 349.0, 130, b, minor, waves, 1, D::Drive, 0, B::Offbeat, arp16, false, L::FirstOfEachSixteenBars, 0.6f, 0.55f, 0.85f, true, 19},
+        {349.0, 364.0, 130, b, dark, boss, 1, D::Battle, 0, B::Gallop, arp16, false, L::Always, 0.9f, 0.75f, 1.0f, false, 20},
+        {364.0, 401.0, 130, b, minor, push, 1, D::Drive, 0, B::Eighths, arp16, false, L::Always, 0.7f, 0.65f, 0.95f, true, 21},
+        {401.0, 418.5, 130, b, dark, boss, 1, D::Battle, 0, B::Gallop, arp16, false, L::Always, 1.0f, 0.8f, 1.0f, false, 22},
+        {418.5, 424.5, 120, b, minor, finale, 1, D::Battle, 0, B::Eighths, arp16, false, L::Never, 0.0f, 0.8f, 1.0f, true, 23},
+        {424.5, 428.5, 60,  b, Mode::Ionian, tonic, 1, D::Ending, 0, B::Held, noArp, true, L::Never, 0.0f, 0.5f, 0.8f, false, 24},
     };
+    // clang-format on
     return p;
 }
 
@@ -585,7 +502,7 @@ Piece MarsPiece()
 Piece NeptunePiece()
 {
     const double bar = 240.0 / 84.0;
-    const std::vector<int> chords = {0, 5, 2, 6};
+    const std::vector<int> chords = {0, 3, 6, 2};
     Piece p;
     p.length = 24 * bar;
     p.loops = true;
@@ -593,14 +510,14 @@ Piece NeptunePiece()
     p.reverbRoom = 0.9;
     p.themeSeed = 4242;
     using L = LeadPlays;
+    const Mode mode = Mode::Dorian;
+    // clang-format off
     p.sections = {
-        {0.0, 8 * bar, 84, 50, Mode::Dorian, chords, 2, Drums::None, 0, Bass::Held, Arp::None, true, L::Never,
-         0.0f, 0.25f, 0.3f, false, 31},
-        {8 * bar, 16 * bar, 84, 50, Mode::Dorian, chords, 2, Drums::Pulse, 0, Bass::Held, Arp::Eighths, true,
-         L::Always, 0.3f, 0.3f, 0.35f, false, 32},
-        {16 * bar, 24 * bar, 84, 50, Mode::Dorian, chords, 2, Drums::Pulse, 0, Bass::Held, Arp::Eighths, true,
-         L::Always, 0.4f, 0.35f, 0.4f, false, 33},
+        {0.0,      8 * bar,  84, 50, mode, chords, 2, Drums::None,  0, Bass::Held, Arp::None,    true, L::Never,  0.0f, 0.25f, 0.3f,  false, 31},
+        {8 * bar,  16 * bar, 84, 50, mode, chords, 2, Drums::Pulse, 0, Bass::Held, Arp::Eighths, true, L::Always, 0.3f, 0.3f,  0.35f, false, 32},
+        {16 * bar, 24 * bar, 84, 50, mode, chords, 2, Drums::Pulse, 0, Bass::Held, Arp::Eighths, true, L::Always, 0.4f, 0.35f, 0.4f,  false, 33},
     };
+    // clang-format on
     return p;
 }
 
@@ -608,32 +525,18 @@ Piece NeptunePiece()
 Piece UranusPiece()
 {
     const double bar = 240.0 / 70.0;
+    const std::vector<int> chords = {0, 5, 3, 4 + kRaised};
     Piece p;
     p.length = 8 * bar;
     p.loops = true;
     p.echoSeconds = 0.5 * bar / 2.0;
     p.reverbRoom = 0.9;
     p.themeSeed = 77;
+    // clang-format off
     p.sections = {
-        {0.0,
-         8 * bar,
-         70,
-         45,
-         Mode::Aeolian,
-         {0, 5, 3, 4 + kRaised},
-         1,
-         Drums::None,
-         0,
-         Bass::Held,
-         Arp::None,
-         true,
-         LeadPlays::Always,
-         0.1f,
-         0.2f,
-         0.3f,
-         false,
-         41},
+        {0.0, 8 * bar, 70, 45, Mode::Aeolian, chords, 1, Drums::None, 0, Bass::Held, Arp::None, true, LeadPlays::Always, 0.1f, 0.2f, 0.3f, false, 41},
     };
+    // clang-format on
     return p;
 }
 
@@ -641,32 +544,18 @@ Piece UranusPiece()
 Piece SaturnPiece()
 {
     const double bar = 240.0 / 124.0;
+    const std::vector<int> chords = {0, 4, 5, 3, 0, 4, 3, 4};
     Piece p;
     p.length = 16 * bar;
     p.loops = true;
     p.echoSeconds = 0.375 * bar;
     p.reverbRoom = 0.8;
     p.themeSeed = 9001;
+    // clang-format off
     p.sections = {
-        {0.0,
-         16 * bar,
-         124,
-         48,
-         Mode::Ionian,
-         {0, 4, 5, 3, 0, 4, 3, 4},
-         1,
-         Drums::Drive,
-         0,
-         Bass::Eighths,
-         Arp::Sixteenths,
-         false,
-         LeadPlays::Always,
-         0.6f,
-         0.65f,
-         0.9f,
-         false,
-         51},
+        {0.0, 16 * bar, 124, 48, Mode::Ionian, chords, 1, Drums::Drive, 0, Bass::Eighths, Arp::Sixteenths, false, LeadPlays::Always, 0.6f, 0.65f, 0.9f, false, 51},
     };
+    // clang-format on
     return p;
 }
 

@@ -87,8 +87,8 @@ bool WriteContactSheet(const std::string& path, const std::string& title, const 
     }
     const int fw = frames[0].Width();
     const int fh = frames[0].Height();
-    // Large frames are shown smaller so a sheet stays a reviewable size.
-    const double scale = std::min(1.0, 192.0 / std::max(fw, fh));
+    // Large frames are shown smaller so a sheet stays a reviewable size, small ones larger.
+    const double scale = std::min(3.0, (frames.size() == 1 ? 512.0 : 192.0) / std::max(fw, fh));
     const int cellW = static_cast<int>(std::ceil(fw * scale)) + 4;
     const int cellH = static_cast<int>(std::ceil(fh * scale)) + 16;
     const int count = static_cast<int>(frames.size());

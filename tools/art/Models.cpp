@@ -352,25 +352,34 @@ Model DreadnoughtModel()
 Model GunTurretModel(float recoil)
 {
     Model m;
-    m.materials = {Hull({0.55f, 0.5f, 0.44f}, 6, 61), Metal({0.22f, 0.22f, 0.24f}), Glow({1.0f, 0.2f, 0.1f}),
-                   Hull({0.35f, 0.33f, 0.3f}, 5, 62)};
+    m.materials = {Hull({0.6f, 0.52f, 0.4f}, 6, 61), Metal({0.24f, 0.24f, 0.27f}), Glow({1.0f, 0.25f, 0.1f}),
+                   Hull({0.36f, 0.34f, 0.32f}, 5, 62)};
     Mesh& mesh = m.mesh;
     LoftSection a, b;
     a.centre = {0, 0, -4};
-    b.centre = {0, 0, 4};
+    b.centre = {0, 0, 5};
     a.u = b.u = {1, 0, 0};
     a.v = b.v = {0, 1, 0};
     a.a = a.b = 28;
     b.a = b.b = 26;
     mesh.AddLoft({a, b}, 40, 3);
-    AddDome(mesh, {0, -2, 4}, 21, 14, 0);
-    mesh.AddLoft({SectionY(-20, 9, 6, 12, 3), SectionY(-4, 10, 7, 13, 3), SectionY(8, 7, 5, 11, 3),
-                  SectionY(12, 1, 1, 9)},
-                 16, 0);
-    const float y0 = 6 - recoil, y1 = 58 - recoil;
-    mesh.AddTube({0, y0, 12}, {0, y1 - 6, 12}, 3.4f, 3.0f, 16, 1);
-    mesh.AddTube({0, y1 - 7, 12}, {0, y1, 12}, 4.2f, 4.2f, 16, 1, 1);
-    mesh.AddTube({0, 14, 19.5f}, {0, 18, 19.5f}, 2.2f, 2.2f, 10, 2);
+    for (int i = 0; i < 12; ++i)
+    {
+        const float t = i * 3.14159265f / 6;
+        AddDome(mesh, {23.5f * std::cos(t), 23.5f * std::sin(t), 5}, 1.6f, 1.2f, 1);
+    }
+    AddDome(mesh, {0, -3, 5}, 20, 13, 0);
+    // Gun mantlet and twin barrels; recoil slides the barrels back into it.
+    mesh.AddLoft({SectionY(-10, 11, 6, 13, 4), SectionY(10, 11, 6, 13, 4), SectionY(16, 8, 4.5f, 13, 4)}, 20,
+                 3);
+    for (float x : {-4.8f, 4.8f})
+    {
+        const float y0 = 8 - recoil, y1 = 58 - recoil;
+        mesh.AddTube({x, y0, 14}, {x, y1 - 6, 14}, 2.6f, 2.3f, 14, 1);
+        mesh.AddTube({x, y1 - 7, 14}, {x, y1, 14}, 3.3f, 3.3f, 14, 1, 1);
+    }
+    mesh.AddTube({-12, -2, 15}, {-12, 2, 15}, 1.8f, 1.8f, 8, 2);
+    mesh.AddTube({12, -2, 15}, {12, 2, 15}, 1.8f, 1.8f, 8, 2);
     return m;
 }
 
@@ -378,11 +387,11 @@ Model RockModel(int shape)
 {
     Model m;
     Material rock;
-    rock.colour = {0.68f, 0.65f, 0.62f};
-    rock.specular = 0.08f;
-    rock.shininess = 8;
-    rock.bump = 0.9f;
-    rock.bumpScale = 0.16f;
+    rock.colour = {0.7f, 0.66f, 0.62f};
+    rock.specular = 0.1f;
+    rock.shininess = 10;
+    rock.bump = 1.3f;
+    rock.bumpScale = 0.22f;
     rock.seed = 70u + static_cast<std::uint32_t>(shape);
     m.materials = {rock};
     const std::uint32_t seed = 700u + 17u * static_cast<std::uint32_t>(shape);
@@ -390,28 +399,35 @@ Model RockModel(int shape)
                          : shape == 1 ? Vec3(0.8f, 1.0f, 0.75f)
                                       : Vec3(1.0f, 0.95f, 0.7f);
     ArtRandom random(seed);
-    std::vector<Vec3> craters;
-    for (int i = 0; i < 5; ++i)
+    std::vector<Vec3> cuts;
+    for (int i = 0; i < 7; ++i)
     {
-        craters.push_back(Normalise({random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)}));
+        cuts.push_back(Normalise({random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)}));
     }
-    m.mesh.AddSphere({0, 0, 0}, 40, 80, 0,
-                     [&](const Vec3& d)
-                     {
-                         float r = 1.0f + 0.28f * Fbm3(d.x * 1.3f + 3, d.y * 1.3f, d.z * 1.3f, 4, seed);
-                         for (size_t i = 0; i < craters.size(); ++i)
-                         {
-                             const float c = Dot(d, craters[i]);
-                             const float w = 0.93f + 0.02f * i;
-                             if (c > w)
-                             {
-                                 const float t = (c - w) / (1 - w);
-                                 r -= 0.12f * std::sin(t * 3.14159265f * 0.5f) * (1.0f - 0.4f * t);
-                             }
-                         }
-                         const Vec3 s(d.x * stretch.x, d.y * stretch.y, d.z * stretch.z);
-                         return std::min(30.5f, 26.0f * r * Length(s));
-                     });
+    auto radius = [&](const Vec3& d)
+    {
+        float r = 1.0f + 0.26f * Fbm3(d.x * 1.3f + 3, d.y * 1.3f, d.z * 1.3f, 3, seed) +
+                  0.07f * Fbm3(d.x * 5.0f, d.y * 5.0f, d.z * 5.0f + 11, 3, seed + 5);
+        // Flat facets where pieces have split off, and a few craters.
+        for (size_t i = 0; i < cuts.size(); ++i)
+        {
+            const float c = Dot(d, cuts[i]);
+            if (i % 2 == 1)
+            {
+                r = std::min(r, 0.86f / std::max(0.3f, c));
+                continue;
+            }
+            const float w = 0.9f + 0.02f * i;
+            if (c > w)
+            {
+                const float t = (c - w) / (1 - w);
+                r -= 0.14f * std::sin(t * 3.14159265f * 0.5f) * (1.0f - 0.5f * t);
+            }
+        }
+        const Vec3 s(d.x * stretch.x, d.y * stretch.y, d.z * stretch.z);
+        return std::min(30.5f, 26.0f * r * Length(s));
+    };
+    m.mesh.AddSphere({0, 0, 0}, 48, 96, 0, radius);
     return m;
 }
 

@@ -120,16 +120,17 @@ ArtImage PlayerShotFrame(int frame)
                     ArtPixel out;
                     for (float cx : {-9.0f, 9.0f})
                     {
-                        // A capsule of hot plasma with a tapering tail below.
-                        const float len = alt ? 15.0f : 13.0f;
+                        // A bolt of hot plasma: white core, blue sheath, drawn out into a tail below.
+                        const float len = alt ? 24.0f : 21.0f;
                         const float dx = x - cx;
-                        const float dy = std::max(0.0f, std::fabs(y + 2) - len * 0.5f);
-                        const float tail = y > 0 ? 1.0f + y * (alt ? 0.06f : 0.09f) : 1.0f;
-                        const float d = std::sqrt(dx * dx * tail * tail + dy * dy);
-                        const float core = Smooth(2.6f, 1.0f, d);
-                        const float rim = Smooth(4.2f, 2.6f, d);
-                        const Vec3 c = Mix(Vec3(0.25f, 0.55f, 1.0f), Vec3(0.9f, 0.97f, 1.0f), core);
-                        out = Over(Solid(c, rim), out);
+                        const float dy = std::max(0.0f, std::fabs(y + 3) - len * 0.5f);
+                        const float taper = 1.0f + std::max(0.0f, y + 3) * (alt ? 0.05f : 0.07f);
+                        const float d = std::sqrt(dx * dx * taper * taper + dy * dy * 1.5f);
+                        const float core = Smooth(2.2f, 0.6f, d);
+                        const float sheath = Smooth(4.0f, 2.2f, d);
+                        const float flicker = alt ? 1.0f : 0.85f;
+                        const Vec3 c = Mix(Vec3(0.2f, 0.5f, 1.0f) * flicker, Vec3(0.92f, 0.98f, 1.0f), core);
+                        out = Over(Solid(c, sheath), out);
                     }
                     return out;
                 });
@@ -370,23 +371,24 @@ ArtImage EnergyPodFrame(int frame)
 
 ArtImage NebulaFrame(int frame)
 {
+    // Soft, lumpy clouds filling most of the picture; the game tints them and draws them greatly enlarged.
     ArtRandom random(400 + frame);
-    const float ax = random.Range(0.75f, 1.0f), ay = random.Range(0.55f, 0.9f);
+    const float ax = random.Range(0.8f, 1.0f), ay = random.Range(0.6f, 0.9f);
     const float turn = random.Range(0, Pi);
+    const float ox = random.Range(-2.5f, 2.5f), oy = random.Range(-2.5f, 2.5f);
     const std::uint32_t seed = 410 + frame;
-    return Draw(
-        32, 32,
-        [=](float x, float y)
-        {
-            const float rx = (x * std::cos(turn) - y * std::sin(turn)) / (15.0f * ax);
-            const float ry = (x * std::sin(turn) + y * std::cos(turn)) / (15.0f * ay);
-            const float d = std::sqrt(rx * rx + ry * ry);
-            const float n = Fbm3(x * 0.12f, y * 0.12f, frame * 3.0f, 4, seed);
-            const float density = std::clamp((1.0f - d) * 1.2f + n * 0.8f - 0.1f, 0.0f, 1.0f);
-            // Keep the very edge of the picture empty so the enlarged texture never shows a seam.
-            const float border = Smooth(16.0f, 13.5f, std::max(std::fabs(x), std::fabs(y)));
-            const float v = 0.75f + 0.25f * Fbm3(x * 0.2f, y * 0.2f, 7.0f + frame, 3, seed + 1);
-            return Solid(Vec3(v, v, v), density * density * border * 0.85f);
-        },
-        2);
+    auto cloud = [=](float x, float y)
+    {
+        const float rx = ((x - ox) * std::cos(turn) - (y - oy) * std::sin(turn)) / (13.0f * ax);
+        const float ry = ((x - ox) * std::sin(turn) + (y - oy) * std::cos(turn)) / (13.0f * ay);
+        const float d2 = rx * rx + ry * ry;
+        const float n =
+            Fbm3((x * 0.8f + y * 0.6f) * 0.16f, (y * 0.8f - x * 0.6f) * 0.16f, frame * 3.7f, 4, seed);
+        const float density = std::clamp(std::exp(-d2 * 1.6f) * (0.75f + 0.9f * n), 0.0f, 1.0f);
+        // The picture's edge stays empty so the enlarged texture never shows a seam.
+        const float border = Smooth(15.5f, 11.0f, std::sqrt(x * x + y * y));
+        const float v = 0.8f + 0.2f * Fbm3(x * 0.25f, y * 0.25f, 7.0f + frame, 3, seed + 1);
+        return Solid(Vec3(v, v, v), density * border * 0.9f);
+    };
+    return Draw(32, 32, cloud, 2);
 }

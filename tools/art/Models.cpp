@@ -107,12 +107,15 @@ Model PlayerShipModel(int variant)
     side.AddLoft({SectionX(7, 12, -30, 2.8f), SectionX(22, -4, -32, 2.0f), SectionX(38, -22, -34, 1.2f),
                   SectionX(41, -24, -33, 0.8f)},
                  16, 1);
-    side.AddLoft({SectionY(-50, 5, 5, 0.5f, 2, 20), SectionY(-44, 6.5f, 6.5f, 0.8f, 2, 20),
-                  SectionY(-20, 6.5f, 6.5f, 1, 2, 20), SectionY(-6, 4.5f, 4.5f, 1, 2, 20),
-                  SectionY(2, 1.2f, 1.2f, 0.8f, 2, 20)},
-                 20, 0);
-    side.AddTube({20, -52, 0.5f}, {20, -48, 0.5f}, 5.2f, 6.0f, 20, 2, 4);
-    side.AddTube({20, -40, 6.6f}, {20, -26, 7.2f}, 1.1f, 1.1f, 8, 4);
+    side.AddLoft({SectionY(-50, 4.2f, 4.2f, 0.5f, 2, 20), SectionY(-44, 5.4f, 5.4f, 0.8f, 2, 20),
+                  SectionY(-24, 5.4f, 5.4f, 1, 2, 20), SectionY(-10, 3.8f, 3.8f, 1, 2, 20),
+                  SectionY(-2, 1.0f, 1.0f, 0.8f, 2, 20)},
+                 20, 2);
+    side.AddLoft({SectionY(-42, 2.2f, 1.2f, 5.8f, 3, 20), SectionY(-20, 2.2f, 1.2f, 5.8f, 3, 20),
+                  SectionY(-12, 0.4f, 0.4f, 4.6f, 3, 20)},
+                 10, 1);
+    side.AddTube({20, -52, 0.5f}, {20, -48, 0.5f}, 4.2f, 5.0f, 20, 2, 4);
+    side.AddTube({14.5f, -40, 2.5f}, {14.5f, -26, 3.5f}, 1.0f, 1.0f, 8, 4);
     AddFin(side, 20, -28, -44, -38, -46, 5, 17, 1.2f, 1);
     side.AddTube({9, 6, 1}, {9, 30, 1}, 3, 2.6f, 12, 2);
     side.AddTube({9, 28, 1}, {9, 48, 1}, 1.4f, 1.4f, 10, 5, 2);

@@ -372,7 +372,8 @@ private:
         Drums style = s.drums;
         if (bar < s.buildBars && style != Drums::None)
             style = Drums::Pulse;
-        const bool fill = bars >= 4 && bar % 8 == 7 && style != Drums::Pulse;
+        const bool fill = bars >= 4 && bar % 8 == 7 &&
+                          (style == Drums::Drive || style == Drums::Battle || style == Drums::HalfTime);
         const bool crash =
             style != Drums::None && style != Drums::Pulse && (bar % 8 == 0 || bar == s.buildBars);
         if (crash)

@@ -165,38 +165,45 @@ Model InterceptorModel(bool mini)
 Model BomberModel()
 {
     Model m;
-    m.materials = {Hull({0.5f, 0.52f, 0.42f}, 8, 31), Hull({0.28f, 0.32f, 0.42f}, 9, 32),
-                   Metal({0.22f, 0.22f, 0.24f}),      Glass({0.3f, 0.2f, 0.05f}),
-                   Glow({1.0f, 0.55f, 0.2f}),         Glow({1.0f, 0.15f, 0.1f})};
+    m.materials = {Hull({0.36f, 0.4f, 0.35f}, 8, 31), Hull({0.47f, 0.43f, 0.3f}, 9, 32),
+                   Metal({0.2f, 0.2f, 0.22f}),        Glass({0.3f, 0.2f, 0.05f}),
+                   Glow({1.0f, 0.55f, 0.2f}),         Glow({1.0f, 0.3f, 0.1f}),
+                   Hull({0.62f, 0.14f, 0.1f}, 6, 33)};
     Mesh& mesh = m.mesh;
-    mesh.AddLoft({SectionY(-56, 14, 7, 0, 3), SectionY(-40, 20, 10, 1, 3), SectionY(-10, 22, 12, 2, 3),
-                  SectionY(20, 18, 10, 2, 3), SectionY(40, 12, 8, 1, 3), SectionY(54, 6, 5, 0, 3),
-                  SectionY(60, 1.5f, 1.5f, 0)},
-                 28, 0);
-    mesh.AddLoft({SectionY(-44, 5, 2, 10, 3), SectionY(-10, 7, 3, 13, 3), SectionY(16, 5, 2.5f, 11.5f, 3),
-                  SectionY(24, 0.5f, 0.5f, 10)},
-                 12, 1);
-    mesh.AddLoft({SectionY(30, 0.5f, 0.5f, 9), SectionY(36, 6, 4, 9), SectionY(46, 5, 3, 7),
-                  SectionY(52, 0.5f, 0.5f, 5)},
+    mesh.AddLoft({SectionY(-58, 16, 7, 0, 3), SectionY(-40, 24, 11, 1, 3), SectionY(-5, 26, 13, 2, 3),
+                  SectionY(25, 20, 11, 2, 3), SectionY(45, 12, 8, 1, 3), SectionY(58, 4, 4, 0, 3),
+                  SectionY(62, 1, 1, 0)},
+                 32, 0);
+    // Dorsal spine with a red warning band across it.
+    mesh.AddLoft({SectionY(-46, 6, 2.5f, 11, 4), SectionY(-8, 8, 3.5f, 14, 4), SectionY(20, 6, 3, 12.5f, 4),
+                  SectionY(28, 0.5f, 0.5f, 11)},
+                 14, 1);
+    mesh.AddLoft({SectionY(-22, 8.2f, 3.7f, 14, 4), SectionY(-16, 8.4f, 3.8f, 14.2f, 4)}, 14, 6);
+    mesh.AddLoft({SectionY(32, 0.5f, 0.5f, 9.5f), SectionY(38, 6.5f, 4, 9.5f), SectionY(48, 5, 3, 7.5f),
+                  SectionY(54, 0.5f, 0.5f, 5.5f)},
                  16, 3);
-    AddDome(mesh, {0, -2, 13}, 6, 5, 2);
-    mesh.AddTube({-2.5f, 2, 16}, {-2.5f, 18, 16}, 1.1f, 1.1f, 8, 2);
-    mesh.AddTube({2.5f, 2, 16}, {2.5f, 18, 16}, 1.1f, 1.1f, 8, 2);
+    AddDome(mesh, {0, 4, 15}, 6, 5, 2);
+    mesh.AddTube({-2.5f, 6, 18}, {-2.5f, 22, 18}, 1.1f, 1.1f, 8, 2);
+    mesh.AddTube({2.5f, 6, 18}, {2.5f, 22, 18}, 1.1f, 1.1f, 8, 2);
     Mesh side;
-    side.AddLoft({SectionX(14, 26, -40, 5), SectionX(40, 4, -40, 3.5f), SectionX(62, -22, -38, 2),
-                  SectionX(64, -24, -36, 1.2f)},
-                 16, 0);
-    for (float x : {30.0f, 50.0f})
+    side.AddLoft({SectionX(18, 30, -44, 6), SectionX(46, 0, -44, 4.5f), SectionX(64, -24, -42, 2.5f),
+                  SectionX(66, -26, -40, 1.4f)},
+                 18, 1);
+    // Red wingtip bands.
+    side.AddLoft({SectionX(56, -12, -43, 3.3f), SectionX(60, -17, -42.5f, 2.8f)}, 18, 6);
+    // Engines at the trailing edge, their fronts buried in the wing.
+    for (float x : {26.0f, 44.0f})
     {
-        side.AddLoft({SectionY(-52, 5, 5, 4, 2, x), SectionY(-46, 7, 7, 4, 2, x),
-                      SectionY(-10, 7.5f, 7.5f, 4, 2, x), SectionY(4, 5, 5, 4, 2, x),
-                      SectionY(10, 1, 1, 4, 2, x)},
-                     18, 1);
-        side.AddTube({x, -56, 4}, {x, -51, 4}, 5, 6, 18, 2, 4);
-        side.AddTube({x, -50, 10.6f}, {x, -36, 10.6f}, 1.0f, 1.0f, 6, 4);
+        side.AddLoft({SectionY(-58, 5, 5, 1, 2, x), SectionY(-52, 6.5f, 6.5f, 1, 2, x),
+                      SectionY(-30, 6.5f, 6.5f, 1, 2, x), SectionY(-16, 4, 4, 1, 2, x)},
+                     18, 2);
+        side.AddTube({x, -62, 1}, {x, -57, 1}, 4.5f, 5.5f, 18, 2, 4);
+        side.AddTube({x, -52, 7.3f}, {x, -40, 7.3f}, 1.0f, 1.0f, 6, 4);
     }
-    AddFin(side, 12, -40, -56, -52, -60, 9, 24, 1.5f, 1);
-    side.AddTube({63, -30, 0}, {63, -26, 0}, 1.2f, 1.2f, 6, 5);
+    // Launchers for the homing plasma on the wing roots, glowing.
+    side.AddTube({34, 8, 2}, {34, 18, 2}, 3.2f, 2.4f, 12, 2, 5);
+    AddFin(side, 14, -40, -58, -54, -62, 10, 26, 1.5f, 1);
+    side.AddTube({65, -36, 0}, {65, -32, 0}, 1.2f, 1.2f, 6, 5);
     mesh.AddMirrored(side);
     return m;
 }

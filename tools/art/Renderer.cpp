@@ -53,7 +53,7 @@ float PlateShade(const Material& m, const Vec3& p, const Vec3& n)
     float shade = 0.9f + 0.18f * HashUnit(static_cast<int>(std::floor(u)), static_cast<int>(row), 0, m.seed);
     if (edge < 0.45f)
     {
-        shade *= 0.45f + 0.55f * (edge / 0.45f);
+        shade *= 0.62f + 0.38f * (edge / 0.45f);
     }
     else if (edge < 0.9f)
     {

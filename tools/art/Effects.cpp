@@ -202,8 +202,8 @@ ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat)
     Billow billows[count];
     for (int i = 0; i < count; ++i)
     {
-        const float a = i * 2 * Pi / (count - 1) + random.Range(-0.3f, 0.3f);
-        billows[i] = {std::cos(a), std::sin(a), i == 0 ? 0.0f : random.Range(0.22f, 0.55f) * maxR,
+        const float a = i * 2 * Pi / (count - 1) + random.Range(-0.7f, 0.7f);
+        billows[i] = {std::cos(a), std::sin(a), i == 0 ? 0.0f : random.Range(0.12f, 0.58f) * maxR,
                       i == 0 ? 0.5f * maxR : random.Range(0.24f, 0.44f) * maxR,
                       i == 0 ? 0.0f : random.Range(0.0f, 0.22f)};
     }
@@ -240,9 +240,13 @@ ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat)
                 age += bAge * k * k;
                 weight += k * k;
             }
+            // A white flash lights the air around the young fireball.
+            const float flashPower = std::pow(std::max(0.0f, 1.0f - t / 0.18f), 2.0f);
+            const float d2 = (x * x + y * y) / (maxR * maxR * 0.2f);
+            const ArtPixel flash = Light(Vec3(1.0f, 0.85f, 0.6f) * (flashPower * std::exp(-d2) * 1.2f));
             if (weight <= 0)
             {
-                return ArtPixel();
+                return flash;
             }
             age /= weight;
             // The noise lattice is turned so its grid never lines up with the picture's.
@@ -255,7 +259,7 @@ ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat)
             const float surface = field + 0.22f * n - 0.18f;
             if (surface <= 0)
             {
-                return ArtPixel();
+                return flash;
             }
             const float e = 2.0f;
             const float nx = (noise(x + e, y) - n) / e;
@@ -264,13 +268,13 @@ ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat)
                 Normalise(Vec3(-(gx + nx * 4.0f) * maxR * 0.25f, -(gy + ny * 4.0f) * maxR * 0.25f, 1));
             const float lit = std::clamp(0.3f + 0.9f * std::max(0.0f, Dot(normal, key)), 0.0f, 1.3f);
             const float hot = heat * std::pow(std::max(0.0f, 1.0f - age * 1.1f), 1.4f);
-            const float temperature = hot * (0.45f + 0.7f * std::min(1.0f, field) + 0.4f * n);
-            const Vec3 smoke = Vec3(0.34f, 0.3f, 0.28f) * lit;
-            const float burn = Smooth(0.08f, 0.5f, temperature);
+            const float temperature = hot * (0.5f + 0.7f * std::min(1.0f, field) + 0.25f * n);
+            const Vec3 smoke = Vec3(0.4f, 0.36f, 0.33f) * lit;
+            const float burn = Smooth(0.05f, 0.45f, temperature);
             Vec3 c = Mix(smoke, FireColour(temperature) * (0.5f + 0.6f * lit), burn);
             c = Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z));
             const float alpha = Smooth(0.0f, 0.15f, surface) * fade * (0.8f + 0.2f * burn);
-            return Solid(c, alpha);
+            return Over(Solid(c, alpha), flash);
         },
         size > 64 ? 1 : 2);
 }

@@ -448,9 +448,10 @@ Model ShrapnelModel(int kind)
     Mesh& mesh = m.mesh;
     if (kind == 0)
     {
-        // A buckled hull plate.
-        mesh.AddLoft({SectionX(-8, 5, -4, 1.0f, 0, 6), SectionX(0, 6, -5, 1.0f, 2, 6),
-                      SectionX(7, 3, -6, 1.0f, -1, 6)},
+        // A torn, buckled hull plate.
+        mesh.AddLoft({SectionX(-9, 3, -2, 0.8f, 1, 6), SectionX(-4, 7, -6, 0.8f, 0, 6),
+                      SectionX(1, 5, -8, 0.8f, 1.5f, 6), SectionX(6, 8, -4, 0.8f, -0.5f, 6),
+                      SectionX(9, 2, -1, 0.8f, 0, 6)},
                      8, 1, 0);
     }
     else if (kind == 1)
@@ -461,20 +462,21 @@ Model ShrapnelModel(int kind)
     }
     else
     {
+        // A jagged chunk of machinery.
         ArtRandom random(90);
         std::vector<float> bumps;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 10; ++i)
         {
-            bumps.push_back(random.Range(0.6f, 1.25f));
+            bumps.push_back(random.Range(0.55f, 1.2f));
         }
-        mesh.AddSphere(
-            {0, 0, 0}, 6, 8, 0,
-            [&](const Vec3& d)
-            {
-                const int k =
-                    static_cast<int>((std::atan2(d.y, d.x) + 3.14159265f) / (2 * 3.14159265f) * 8) % 8;
-                return 9.0f * bumps[k] * (0.35f + 0.65f * std::sqrt(d.x * d.x + d.y * d.y));
-            });
+        auto radius = [&](const Vec3& d)
+        {
+            const float a = (std::atan2(d.y, d.x) + 3.14159265f) / (2 * 3.14159265f) * 5;
+            const int k = static_cast<int>(a) % 5 + (d.z > 0 ? 5 : 0);
+            return 8.0f * bumps[k] * (0.5f + 0.5f * std::sqrt(d.x * d.x + d.y * d.y));
+        };
+        mesh.AddSphere({0, 0, 0}, 4, 10, 0, radius);
+        mesh.AddTube({2, -2, 3}, {4, 7, 4}, 1.0f, 0.8f, 6, 2);
     }
     return m;
 }

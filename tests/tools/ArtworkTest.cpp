@@ -212,13 +212,13 @@ TEST_F(ArtworkTest, SmallSetsHaveTheirFrameCountsOneSizeAndAVisibleSubject)
         const std::vector<Picture> frames = Frames(root, c.set);
         ASSERT_EQ(static_cast<int>(frames.size()), c.frames);
         EXPECT_TRUE(fs::exists(root / "contact" / (std::string(c.set) + ".png")));
-        for (const Picture& p : frames)
+        for (size_t i = 0; i < frames.size(); ++i)
         {
-            EXPECT_EQ(p.width, frames[0].width);
-            EXPECT_EQ(p.height, frames[0].height);
+            EXPECT_EQ(frames[i].width, frames[0].width);
+            EXPECT_EQ(frames[i].height, frames[0].height);
+            // Even a faded-out last frame keeps a pixel, so no frame converts to an empty shape.
+            EXPECT_GE(VisibleBounds(frames[i]).maxX, 0) << "frame " << i;
         }
-        // The first frame of every one of these sets shows something.
-        EXPECT_GE(VisibleBounds(frames[0]).maxX, 0);
     }
 }
 

@@ -43,6 +43,7 @@ bool GenerateSet(const SpriteSetPlan& plan, const std::filesystem::path& outDir)
         {
             frames[f] = plan.draw(f);
             frames[f].CutAlpha(plan.alphaCut);
+            frames[f].KeepOnePixel();
             if (!WriteTga((dir / FrameName(plan.name, f)).string(), frames[f]))
             {
                 ok = false;

@@ -150,15 +150,8 @@ Model InterceptorModel(bool mini)
     side.AddTube({5, 18, 0}, {5, 36, 0}, 1.0f, 1.0f, 8, 2);
     side.AddTube({14, -30, 3.5f}, {14, -22, 3.5f}, 0.8f, 0.8f, 6, 4);
     body.AddMirrored(side);
-    // The mini-interceptor shares the design at a smaller size.
-    const float k = mini ? 0.8f : 1.0f;
-    Mat3 s;
-    s.m[0][0] = s.m[1][1] = s.m[2][2] = k;
-    m.mesh.Append(body, s);
-    for (Vec3& n : m.mesh.normals)
-    {
-        n = Normalise(n);
-    }
+    // The mini-interceptor shares the design and size; the game draws it smaller.
+    m.mesh.Append(body);
     return m;
 }
 

@@ -1,4 +1,4 @@
-// Light, fire and energy effects drawn per pixel: shots, bombs, explosions, jets, plasma, pods and nebulae.
+// Light, fire and energy effects drawn per pixel: shots, bombs, explosions, jets, plasma and nebulae.
 #include "tools/art/Effects.h"
 
 #include "tools/art/Noise.h"
@@ -339,37 +339,6 @@ ArtImage PlasmaFrame(int frame, const Vec3& colour)
                         std::exp(-std::pow((d - ringR) / (1.5f + 2.5f * k), 2.0f)) * (0.4f + blobs) * (1 - k);
                     const float core = std::exp(-d * d / (10.0f + 40.0f * k)) * std::pow(1 - k, 2.0f);
                     return Light(colour * (ring * 1.3f + core) + Vec3(0.5f, 0.5f, 0.5f) * core * core);
-                });
-}
-
-ArtImage EnergyPodFrame(int frame)
-{
-    const float phase = frame / 9.0f;
-    const float pulse = 0.5f + 0.5f * std::sin(phase * 2 * Pi);
-    return Draw(40, 40,
-                [=](float x, float y)
-                {
-                    // A glassy sphere with an energy core; a bright band circles it.
-                    const float r = 13.0f;
-                    const float d = std::sqrt(x * x + y * y) / r;
-                    if (d > 1)
-                    {
-                        return ArtPixel();
-                    }
-                    const float z = std::sqrt(1 - d * d);
-                    const Vec3 n(x / r, -y / r, z);
-                    const Vec3 key = Normalise({-0.5f, 0.6f, 0.7f});
-                    const float spec =
-                        std::pow(std::max(0.0f, Dot(Normalise(key + Vec3(0, 0, 1)), n)), 40.0f);
-                    const float core = std::exp(-d * d * (3.5f - 1.5f * pulse));
-                    const float band =
-                        std::exp(-std::pow((y * std::cos(phase * 2 * Pi) + x * 0.45f) / 2.2f, 2.0f)) * z;
-                    const float rimGlow = std::pow(1 - z, 2.0f);
-                    Vec3 c = Vec3(0.05f, 0.35f, 0.45f) * (0.4f + 0.6f * z) +
-                             Vec3(0.6f, 1.0f, 1.0f) * core * (0.7f + 0.3f * pulse) +
-                             Vec3(0.4f, 0.9f, 1.0f) * (band * 0.6f + rimGlow * 0.5f) + Vec3(1, 1, 1) * spec;
-                    c = Vec3(std::min(1.0f, c.x), std::min(1.0f, c.y), std::min(1.0f, c.z));
-                    return Solid(c, Smooth(1.0f, 0.9f, d));
                 });
 }
 

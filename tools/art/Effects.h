@@ -1,4 +1,4 @@
-// Light, fire and energy effects drawn per pixel: shots, bombs, explosions, jets, plasma, pods and nebulae.
+// Light, fire and energy effects drawn per pixel: shots, bombs, explosions, jets, plasma and nebulae.
 #pragma once
 
 #include "tools/art/ArtImage.h"
@@ -17,5 +17,4 @@ ArtImage FireballFrame(int size, float t, std::uint32_t seed, float heat);
 ArtImage PlayerJetFrame(int frame);
 // Enemy plasma: bolt (3-9) and splash (9-22) in the given colour.
 ArtImage PlasmaFrame(int frame, const Vec3& colour);
-ArtImage EnergyPodFrame(int frame);
 ArtImage NebulaFrame(int frame);

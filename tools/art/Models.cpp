@@ -473,3 +473,33 @@ Model ShrapnelModel(int kind)
     }
     return m;
 }
+
+Model EnergyPodModel(float pulse)
+{
+    Model m;
+    Material core = Glass({0.05f, 0.3f, 0.4f});
+    core.emissive = Vec3(0.15f, 0.55f, 0.65f) * (0.45f + 0.9f * pulse);
+    m.materials = {core, Metal({0.6f, 0.62f, 0.66f}), Glow(Vec3(0.6f, 1.0f, 1.0f) * (0.8f + 0.2f * pulse))};
+    m.mesh.AddSphere({0, 0, 0}, 16, 32, 0, [](const Vec3&) { return 9.0f; });
+    // A ring around the core, closed by letting its last section meet its first.
+    std::vector<LoftSection> ring;
+    for (int i = 0; i <= 32; ++i)
+    {
+        const float t = 2 * 3.14159265f * i / 32;
+        LoftSection s;
+        s.centre = {13 * std::cos(t), 13 * std::sin(t), 0};
+        s.u = {std::cos(t), std::sin(t), 0};
+        s.v = {0, 0, 1};
+        s.a = 1.6f;
+        s.b = 2.2f;
+        ring.push_back(s);
+    }
+    m.mesh.AddLoft(ring, 10, 1);
+    for (int i = 0; i < 4; ++i)
+    {
+        const float t = 3.14159265f * (0.25f + 0.5f * i);
+        m.mesh.AddTube({12 * std::cos(t), 12 * std::sin(t), 0}, {14.5f * std::cos(t), 14.5f * std::sin(t), 0},
+                       1.4f, 1.4f, 8, 2);
+    }
+    return m;
+}

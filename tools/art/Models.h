@@ -22,3 +22,5 @@ Model DreadnoughtModel();
 Model GunTurretModel(float recoil);
 Model RockModel(int shape);
 Model ShrapnelModel(int kind);
+// pulse: 0 to 1, how brightly the core glows.
+Model EnergyPodModel(float pulse);

@@ -54,7 +54,9 @@ Mat3 InterceptorPose(int f)
     return Mat3::RotZ(180) * Mat3::RotY(-(f - 99) * step);
 }
 
-// Sets 13 and 14: facing up banked (0-24), turning over (25-57), facing down banked (58-82).
+// Destroyer and Dreadnought: facing up banked (0-24, 12 level), turning over (25-57), facing down banked
+// (58-82, 70 level). Frame 58 is both the turn's last step and the hover's fully left bank; the turn
+// hands over to the hover's banking there, so it is drawn as the bank.
 Mat3 CapitalShipPose(int f, float maxBank)
 {
     if (f <= 24)
@@ -149,7 +151,15 @@ std::vector<SpriteSetPlan> AllSpriteSets()
                     },
                     8});
     sets.push_back({"FireballTiny", 31, [](int f) { return FireballFrame(32, f / 30.0f, 530, 1.0f); }, 4});
-    sets.push_back({"EnergyPod", 9, EnergyPodFrame, 20});
+    sets.push_back({"EnergyPod", 9,
+                    [](int f)
+                    {
+                        // The ring turns half a turn per cycle (it looks the same after 180 degrees).
+                        const float phase = f / 9.0f;
+                        const Model pod = EnergyPodModel(0.5f + 0.5f * std::sin(phase * 2 * 3.14159265f));
+                        return Render(pod, 40, Mat3::RotX(-62) * Mat3::RotZ(phase * 180.0f));
+                    },
+                    8});
     sets.push_back({"Nebulae", 5, NebulaFrame, 2});
 
     auto rocks = std::make_shared<std::vector<Model>>();

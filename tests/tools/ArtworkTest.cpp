@@ -323,4 +323,12 @@ TEST_F(ArtworkTest, UnknownSetNameFailsWithoutWriting)
     EXPECT_NE(RunGenerator(root / "out", {"Pixel", "NoSuchSet"}), 0);
     EXPECT_FALSE(fs::exists(root / "out" / "Pixel"));
 }
+TEST_F(ArtworkTest, UnwritableOutputFolderFails)
+{
+    // A file where the output folder should be: nothing can be written, and the build must hear of it.
+    std::ofstream(root / "blocked") << "not a folder";
+    EXPECT_NE(RunGenerator(root / "blocked", {"Pixel"}), 0);
+    const int status = std::system(("'" + GeneratorPath().string() + "' >/dev/null 2>&1").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "no output folder given";
+}
 } // namespace

@@ -26,6 +26,11 @@ bool GenerateSet(const SpriteSetPlan& plan, const std::filesystem::path& outDir)
     const std::filesystem::path dir = outDir / plan.name;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec))
+    {
+        std::fprintf(stderr, "quorvane_artgen: cannot create the folder %s\n", dir.string().c_str());
+        return false;
+    }
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
     {
         // Frames left from an older run with more frames would be picked up by the converter's pattern.

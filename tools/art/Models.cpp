@@ -237,7 +237,7 @@ Model DestroyerModel()
                    Hull({0.66f, 0.15f, 0.1f}, 8, 43),  Metal({0.2f, 0.21f, 0.24f}),
                    Glow({0.35f, 0.85f, 1.0f}),         Glow({1.0f, 0.85f, 0.45f}),
                    Glass({0.05f, 0.14f, 0.24f})};
-    Mesh& mesh = m.mesh;
+    Mesh mesh;
     // Lower hull: a long wedge, flat-sided, widest at the stern quarter.
     mesh.AddLoft({SectionY(-124, 38, 12, 0, 5), SectionY(-96, 48, 15, 1, 5), SectionY(-30, 50, 16, 2, 5),
                   SectionY(30, 40, 14, 2, 5), SectionY(80, 24, 10, 1, 4), SectionY(116, 8, 6, 0, 3),
@@ -287,6 +287,14 @@ Model DestroyerModel()
     AddLights(side, 30.5f, -100, -60, 3, 16, 1.0f, 5);
     side.AddTube({74, -90, 4}, {74, -84, 4}, 1.6f, 1.6f, 6, 5);
     mesh.AddMirrored(side);
+    // Built at 268 units long; drawn at 250 so that a level frame fits a 256-pixel texture.
+    Mat3 scale;
+    scale.m[0][0] = scale.m[1][1] = scale.m[2][2] = 250.0f / 268.0f;
+    m.mesh.Append(mesh, scale);
+    for (Vec3& n : m.mesh.normals)
+    {
+        n = Normalise(n);
+    }
     return m;
 }
 

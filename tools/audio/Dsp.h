@@ -122,7 +122,8 @@ public:
         const double p = Advance(hz);
         double shifted = p + 1.0 - duty;
         shifted -= std::floor(shifted);
-        return (p < duty ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(shifted, dt);
+        // Centred on zero whatever the duty cycle, so narrow pulses add no DC offset.
+        return (p < duty ? 1.0 : -1.0) - (2.0 * duty - 1.0) + PolyBlep(p, dt) - PolyBlep(shifted, dt);
     }
     double Triangle(double hz)
     {

@@ -19,11 +19,17 @@ std::size_t SamplesFor(double seconds)
     return static_cast<std::size_t>(seconds * kSampleRate);
 }
 
-// Scales to the given peak; one-shots also get a few samples of fade at both ends so that
-// starting and stopping them never clicks.
-void Finish(Samples& s, float peak, bool oneShot)
+// Saturates by `drive` (1 = none) for density, scales to the given peak; one-shots also get a
+// few samples of fade at both ends so that starting and stopping them never clicks.
+void Finish(Samples& s, float peak, float drive, bool oneShot)
 {
     float maxAbs = 0.0f;
+    for (float v : s)
+        maxAbs = std::max(maxAbs, std::fabs(v));
+    if (drive > 1.0f && maxAbs > 0.0f)
+        for (float& v : s)
+            v = std::tanh(drive * v / maxAbs);
+    maxAbs = 0.0f;
     for (float v : s)
         maxAbs = std::max(maxAbs, std::fabs(v));
     if (maxAbs > 0.0f)
@@ -206,9 +212,8 @@ Samples Explosion(double length, double boomHz, double brightness, std::uint32_t
                       const double pops = crackleFilter.High(crackle) * (1.0 - t / (length * 0.4));
                       const double thump = boom.Sine(boomHz * (0.5 + 1.5 * std::exp(-t / 0.08)));
                       const double attack = std::min(1.0, t / 0.003);
-                      return attack *
-                             (Decay(t, length * 0.28, length) * (1.2 * roar + 0.4 * std::max(pops, -1.0)) +
-                              Decay(t, length * 0.12, length) * 0.9 * thump);
+                      return attack * (Decay(t, length * 0.28, length) * (1.2 * roar + 0.4 * pops) +
+                                       Decay(t, length * 0.12, length) * 0.9 * thump);
                   });
 }
 
@@ -315,27 +320,28 @@ struct Effect
     const char* name;
     bool loops;
     float peak;
+    float drive;
     std::function<Samples()> render;
 };
 
 const std::vector<Effect>& Effects()
 {
     static const std::vector<Effect> effects = {
-        {"CollectionOrControlFocusChange", false, 0.8f, FocusBlip},
-        {"PlayerShot", false, 0.8f, PlayerShot},
-        {"PlayerBlast", false, 0.9f, PlayerBlast},
-        {"Interceptor", true, 0.7f, InterceptorEngine},
-        {"InterceptorFlip", false, 0.8f, InterceptorFlip},
-        {"Boss", true, 0.8f, BossEngine},
-        {"ExplSmall", false, 0.85f, [] { return Explosion(0.55, 90.0, 5000.0, 7); }},
-        {"ExplMedium", false, 0.9f, [] { return Explosion(1.1, 70.0, 4000.0, 8); }},
-        {"ExplLarge", false, 0.95f, [] { return Explosion(2.4, 50.0, 3000.0, 9); }},
-        {"Plasma", false, 0.75f, Plasma},
-        {"Missile", false, 0.85f, MissileLaunch},
-        {"MissileFlight", true, 0.7f, MissileFlight},
-        {"PlasmaHit", false, 0.8f, PlasmaHit},
-        {"Shield", true, 0.7f, ShieldHum},
-        {"Thump", false, 0.9f, Thump},
+        {"CollectionOrControlFocusChange", false, 0.8f, 1.0f, FocusBlip},
+        {"PlayerShot", false, 0.8f, 1.5f, PlayerShot},
+        {"PlayerBlast", false, 0.9f, 2.0f, PlayerBlast},
+        {"Interceptor", true, 0.7f, 1.0f, InterceptorEngine},
+        {"InterceptorFlip", false, 0.8f, 1.0f, InterceptorFlip},
+        {"Boss", true, 0.8f, 1.5f, BossEngine},
+        {"ExplSmall", false, 0.85f, 2.5f, [] { return Explosion(0.55, 90.0, 5000.0, 7); }},
+        {"ExplMedium", false, 0.9f, 2.5f, [] { return Explosion(1.1, 70.0, 4000.0, 8); }},
+        {"ExplLarge", false, 0.95f, 2.5f, [] { return Explosion(2.4, 50.0, 3000.0, 9); }},
+        {"Plasma", false, 0.75f, 1.0f, Plasma},
+        {"Missile", false, 0.85f, 1.5f, MissileLaunch},
+        {"MissileFlight", true, 0.7f, 1.0f, MissileFlight},
+        {"PlasmaHit", false, 0.8f, 2.0f, PlasmaHit},
+        {"Shield", true, 0.7f, 1.0f, ShieldHum},
+        {"Thump", false, 0.9f, 1.5f, Thump},
     };
     return effects;
 }
@@ -373,7 +379,7 @@ std::vector<float> RenderSoundEffect(const std::string& name)
     if (effect == nullptr)
         return {};
     Samples s = effect->render();
-    Finish(s, effect->peak, !effect->loops);
+    Finish(s, effect->peak, effect->drive, !effect->loops);
     return s;
 }
 } // namespace audiogen

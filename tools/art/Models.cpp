@@ -141,6 +141,13 @@ Model InterceptorModel(bool mini)
                   SectionY(22, 0.3f, 0.3f, 5)},
                  16, 3);
     body.AddTube({0, -43, 0.5f}, {0, -37, 0.5f}, 4.5f, 5.5f, 16, 2, 4);
+    // Painted spine behind the canopy and a dark nose cone.
+    body.AddLoft(
+        {SectionY(-34, 2, 1.2f, 6.2f, 3), SectionY(-6, 2.6f, 1.4f, 7.6f, 3), SectionY(-2, 0.4f, 0.4f, 7.4f)},
+        10, 1);
+    body.AddLoft({SectionY(27, 3.7f, 3.7f, 0.5f, 2.8f), SectionY(34, 2.0f, 2.2f, 0.2f, 2.8f),
+                  SectionY(39, 0.4f, 0.5f, 0)},
+                 16, 2);
     Mesh side;
     side.AddLoft({SectionX(6, 8, -28, 2.2f), SectionX(20, -10, -30, 1.6f), SectionX(34, -26, -34, 1.0f)}, 14,
                  1);

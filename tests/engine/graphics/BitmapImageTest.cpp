@@ -2,36 +2,18 @@
 // average colour and opaque bounds.
 #include "engine/graphics/BitmapImage.h"
 
-#include "engine/system/EventLogger.h"
+#include "tests/engine/graphics/ImageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <iostream>
-#include <sstream>
 #include <string>
 
+using image_test::LogCapture;
 using lumora::BitmapImage;
 
 namespace
 {
-// Captures what the engine writes to the event log (console mode writes to standard output).
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lumora::EventLogger::Get().SetConsoleMode(true);
-        previous = std::cout.rdbuf(captured.rdbuf());
-    }
-    ~LogCapture() { std::cout.rdbuf(previous); }
-    std::string Text() const { return captured.str(); }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previous;
-};
-
 struct CreateCase
 {
     int width;

@@ -17,27 +17,6 @@ using namespace image_test;
 
 namespace
 {
-struct TgaFields
-{
-    std::uint8_t idLength = 0;
-    std::uint8_t colourMapType = 0;
-    std::uint8_t type = 2;
-    std::uint16_t colourMapLength = 0;
-    std::uint16_t width = 1;
-    std::uint16_t height = 1;
-    std::uint8_t bits = 24;
-    std::uint8_t descriptor = 0;
-};
-
-Bytes MakeTga(const TgaFields& f, const Bytes& data)
-{
-    ByteWriter w;
-    w.U8(f.idLength).U8(f.colourMapType).U8(f.type).U16(0).U16(f.colourMapLength).U8(0);
-    w.U16(0).U16(0).U16(f.width).U16(f.height).U8(f.bits).U8(f.descriptor);
-    w.Zeros(f.idLength + f.colourMapLength);
-    return w.Raw(data).bytes;
-}
-
 std::string PixelText(const std::uint8_t* p, int bytes)
 {
     std::string text;

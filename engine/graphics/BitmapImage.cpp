@@ -131,16 +131,20 @@ void BitmapImage::SetPixel(int x, int y, std::uint8_t red, std::uint8_t green, s
 
 void BitmapImage::CopyFrom(const BitmapImage& source, int copyWidth, int copyHeight, int destinationRow)
 {
-    if (!pixels || source.IsEmpty() || destinationRow < 0)
+    if (!pixels || source.IsEmpty())
         return;
     const int columns = std::min({copyWidth, source.width, width});
-    const int rows = std::min({copyHeight, source.height, height - destinationRow});
+    const int rows = std::min(copyHeight, source.height);
     const int sourceBytes = source.GetBytesPerPixel();
     const int destinationBytes = GetBytesPerPixel();
     for (int row = 0; row < rows; ++row)
     {
+        // Rows that would land above or below this image are left out.
+        const std::int64_t target = static_cast<std::int64_t>(destinationRow) + row;
+        if (target < 0 || target >= height)
+            continue;
+        std::uint8_t* to = GetMemoryRow(static_cast<int>(target));
         const std::uint8_t* from = source.GetMemoryRow(row);
-        std::uint8_t* to = GetMemoryRow(destinationRow + row);
         for (int x = 0; x < columns; ++x, from += sourceBytes, to += destinationBytes)
         {
             to[0] = from[0];

@@ -57,6 +57,9 @@ bool BitmapImageLoader_TGA::OpenFile(const std::string& path, LittleEndianReader
     case LittleEndianReader::OpenResult::TooLarge:
         LogError("OpenFile", "Read Error", path, "File is larger than 512 MiB.");
         return false;
+    case LittleEndianReader::OpenResult::OutOfMemory:
+        LogError("OpenFile", "Read Error", path, "Not enough memory to read the file.");
+        return false;
     case LittleEndianReader::OpenResult::Opened:
         break;
     }

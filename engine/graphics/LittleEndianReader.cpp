@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <new>
 
 namespace lumora
 {
@@ -13,30 +15,53 @@ LittleEndianReader::OpenResult LittleEndianReader::OpenFile(const std::string& p
     if (!file)
         return OpenResult::CannotOpen;
     owned.clear();
+    data = nullptr;
+    size = 0;
     endsWithReadError = false;
     errorIndicator = false;
     position = 0;
-    // Grows by what is actually read, so a file's claims about itself never size the buffer.
-    std::uint8_t chunk[65536];
-    OpenResult result = OpenResult::Opened;
-    for (;;)
+
+    // The length of a regular file only reserves room; what is kept is what the reads deliver.
+    std::error_code error;
+    std::int64_t length = -1;
+    if (std::filesystem::is_regular_file(path, error))
     {
-        const std::size_t got = std::fread(chunk, 1, sizeof(chunk), file);
-        if (owned.size() + got > maximumFileSize)
+        const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+        if (!error)
+            length = bytes > maximumFileSize ? static_cast<std::int64_t>(maximumFileSize) + 1
+                                             : static_cast<std::int64_t>(bytes);
+    }
+    OpenResult result = OpenResult::Opened;
+    if (length > 0 && static_cast<std::uint64_t>(length) > maximumFileSize)
+        result = OpenResult::TooLarge;
+    try
+    {
+        if (result == OpenResult::Opened && length > 0)
+            owned.reserve(static_cast<std::size_t>(length));
+        std::uint8_t chunk[65536];
+        while (result == OpenResult::Opened)
         {
-            result = OpenResult::TooLarge;
-            break;
+            const std::size_t got = std::fread(chunk, 1, sizeof(chunk), file);
+            if (owned.size() + got > maximumFileSize)
+            {
+                result = OpenResult::TooLarge;
+                break;
+            }
+            owned.insert(owned.end(), chunk, chunk + got);
+            if (got < sizeof(chunk))
+            {
+                endsWithReadError = std::ferror(file) != 0;
+                break;
+            }
         }
-        owned.insert(owned.end(), chunk, chunk + got);
-        if (got < sizeof(chunk))
-        {
-            endsWithReadError = std::ferror(file) != 0;
-            break;
-        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        result = OpenResult::OutOfMemory;
     }
     std::fclose(file);
     if (result != OpenResult::Opened)
-        owned.clear();
+        std::vector<std::uint8_t>().swap(owned);
     data = owned.data();
     size = owned.size();
     return result;

@@ -18,7 +18,8 @@ public:
     {
         Opened,
         CannotOpen,
-        TooLarge
+        TooLarge,
+        OutOfMemory
     };
 
     // Reads the file into memory. When reading stops on an error (a folder, a failing disk), the bytes

@@ -153,6 +153,26 @@ TEST(BitmapImageTest, CopyFromConvertsAlphaAndClipsToBothImages)
     }
 }
 
+TEST(BitmapImageTest, CopyFromLeavesOutRowsOutsideTheDestination)
+{
+    LogCapture log;
+    BitmapImage source;
+    ASSERT_TRUE(source.Create(4, 3, true, false));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            source.SetPixel(x, y, static_cast<std::uint8_t>(y + 1), 0, 0, 255);
+    BitmapImage destination;
+    ASSERT_TRUE(destination.Create(4, 2, true, false));
+    for (int row : {-1, -2147483647, 2147483647, 2})
+    {
+        SCOPED_TRACE(row);
+        destination.Clear();
+        destination.CopyFrom(source, 4, 3, row);
+        EXPECT_EQ(row == -1 ? 2 : 0, destination.GetPixels()[0]);
+        EXPECT_EQ(row == -1 ? 3 : 0, destination.GetPixelAddress(0, 1)[0]);
+    }
+}
+
 TEST(BitmapImageTest, AverageColourWeighsByAlphaAndIgnoresInvisiblePixels)
 {
     LogCapture log;

@@ -422,5 +422,14 @@ TEST(TgaLoaderTest, FileErrorsNameTheFile)
     EXPECT_FALSE(BitmapImageLoader_TGA().Load(folder.Path(), image));
     EXPECT_TRUE(folderLog.Contains("BitmapImageLoader_TGA::ReadHeader: Read Error " + folder.Path()))
         << folderLog.Text();
+
+    // A sparse file far beyond any picture is refused before it is read.
+    const std::string huge = folder.File("huge.tga");
+    ASSERT_TRUE(WriteFile(huge, MakeTga(TgaFields(), {1, 2, 3})));
+    std::filesystem::resize_file(huge, 600ull * 1024 * 1024);
+    LogCapture hugeLog;
+    EXPECT_FALSE(BitmapImageLoader_TGA().Load(huge, image));
+    EXPECT_EQ("BitmapImageLoader_TGA::OpenFile: Read Error " + huge + " - File is larger than 512 MiB.",
+              hugeLog.Text());
 }
 } // namespace

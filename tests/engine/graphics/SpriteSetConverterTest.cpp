@@ -122,6 +122,8 @@ TEST_F(SpriteSetConverterTest, ABadPictureStopsTheConversionBehindACountOfZero)
          "Image was not 4 bytes per pixel therefore cannot be used as a shape\n"},
         {"a flat PSP", "b.psp", Build(flat),
          "Image was not 4 bytes per pixel therefore cannot be used as a shape\n"},
+        {"a flat PSP from Paint Shop Pro", "b.psp", ReadFile(TestDataPath("psp/24w124_rle.pspimage")),
+         "Image was not 4 bytes per pixel therefore cannot be used as a shape\n"},
         {"an unreadable TGA", "b.tga", brokenTga, " - FAILED reading source file (TGA)!\n"},
         {"an unreadable PSP", "b.psp", Bytes(40, 0), " - FAILED reading source file (PSP)!\n"},
         {"another format", "b.png", Bytes(40, 0), " - Invalid file format - must be TGA or PSP!\n"},

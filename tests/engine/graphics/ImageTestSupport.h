@@ -28,18 +28,23 @@ inline std::string TestDataPath(const std::string& relative)
 class LogCapture
 {
 public:
-    LogCapture()
+    LogCapture() : wasConsoleMode(lumora::EventLogger::Get().IsConsoleMode())
     {
         lumora::EventLogger::Get().SetConsoleMode(true);
         previous = std::cout.rdbuf(captured.rdbuf());
     }
-    ~LogCapture() { std::cout.rdbuf(previous); }
+    ~LogCapture()
+    {
+        std::cout.rdbuf(previous);
+        lumora::EventLogger::Get().SetConsoleMode(wasConsoleMode);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     std::string Text() const { return captured.str(); }
     bool Contains(const std::string& text) const { return Text().find(text) != std::string::npos; }
 
 private:
+    bool wasConsoleMode;
     std::ostringstream captured;
     std::streambuf* previous;
 };

@@ -17,8 +17,8 @@ namespace
 constexpr char kGlyphFileHeader[] = "SFML_FONT_1.6_v001";
 constexpr std::size_t kGlyphFileHeaderLength = sizeof(kGlyphFileHeader) - 1;
 
-// Larger font images are refused before they are decoded: no real font atlas comes near this.
-constexpr std::uint32_t kMaximumImageSide = 16384;
+// Larger font images are refused before they are decoded: the converter never makes a side beyond this.
+constexpr std::uint32_t kMaximumImageSide = 8192;
 
 bool ReadU32(std::istream& in, std::uint32_t& value)
 {

@@ -5,12 +5,14 @@
 #include "engine/graphics/BitmapImage.h"
 #include "engine/graphics/OpenGLSpriteSet.h"
 #include "engine/graphics/RenderStyle.h"
+#include "engine/graphics/SpriteSetWriter.h"
 #include "engine/graphics/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
+#include <fstream>
 #include <sstream>
 
 namespace lumora
@@ -292,6 +294,44 @@ TEST(SpriteSetLoaderTest, OversizedShapesAreRefusedBeforeTheirImageIsMade)
     EXPECT_TRUE(Decode(edge.bytes, sink, 1024));
     ASSERT_EQ(sink.shapes.size(), 1u);
     EXPECT_EQ(sink.shapes[0].imageWidth, 1024);
+}
+
+TEST(SpriteSetLoaderTest, ReadsWhatTheWriterWrites)
+{
+    // A 64 x 64 picture visible only in (10, 20) to (29, 39), with a hole, stored bottom-up.
+    BitmapImage picture;
+    ASSERT_TRUE(picture.Create(64, 64, true, true));
+    picture.Clear();
+    for (int y = 20; y < 40; ++y)
+        for (int x = 10; x < 30; ++x)
+            if (!(x == 15 && y == 25))
+                picture.SetPixel(x, y, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 200);
+    sprite_test::TempFolder folder;
+    const std::string path = folder.File("written.spr");
+    SpriteSetWriter writer;
+    ASSERT_TRUE(writer.Create(path));
+    ASSERT_TRUE(writer.WriteShape(picture));
+    ASSERT_TRUE(writer.WriteShape(picture));
+    ASSERT_TRUE(writer.Complete());
+
+    std::ifstream file(path, std::ios::binary);
+    RecordingSink sink;
+    OpenGLSpriteSetLoader loader;
+    ASSERT_TRUE(loader.Read(file, path, 1024, sink));
+    ASSERT_EQ(sink.shapes.size(), 2u);
+    const DecodedShape& shape = sink.shapes[1];
+    EXPECT_EQ(shape.header.width, 20);
+    EXPECT_EQ(shape.header.height, 20);
+    EXPECT_EQ(shape.header.handle_x, 22);
+    EXPECT_EQ(shape.header.handle_y, 12);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+        {
+            const bool hole = x == 5 && y == 5;
+            const std::array<int, 4> expected =
+                hole ? std::array<int, 4>{0, 0, 0, 0} : std::array<int, 4>{x + 10, y + 20, 7, 200};
+            ASSERT_EQ(shape.At(x, y), expected) << "at (" << x << ", " << y << ")";
+        }
 }
 
 TEST(SpriteSetLoaderTest, MissingFileLogsThreeColonsAndThePath)

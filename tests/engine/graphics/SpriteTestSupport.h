@@ -142,6 +142,9 @@ struct SpriteFileBuilder
     }
 };
 
+// Opens (once) a connection to the display that lasts until the process ends; false when none answers.
+bool HoldDisplayOpen();
+
 struct Pixel
 {
     int r = 0;
@@ -160,7 +163,7 @@ public:
     {
         static std::unique_ptr<GLTestWindow> instance = []() -> std::unique_ptr<GLTestWindow>
         {
-            if (!lumora_test::EnsureDisplay())
+            if (!lumora_test::EnsureDisplay() || !HoldDisplayOpen())
                 return nullptr;
             return std::unique_ptr<GLTestWindow>(new GLTestWindow());
         }();

@@ -1,10 +1,58 @@
-// Placeholder until the sprite set writer exists.
+// Converts a numbered set of TGA or PSP pictures into one sprite set file, one shape per picture in name
+// order.
 #include "engine/graphics/SpriteSetConverter.h"
 
+#include "engine/graphics/BitmapImage.h"
+#include "engine/graphics/BitmapImageLoader_PSP.h"
+#include "engine/graphics/BitmapImageLoader_TGA.h"
+#include "engine/graphics/SpriteSetWriter.h"
 #include "engine/system/EventLogger.h"
+
+#include <glob.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <vector>
 
 namespace lumora
 {
+namespace
+{
+// The names (last path component only) of the entries the pattern matches. Hidden entries, and "." and
+// "..", are not listed.
+std::vector<std::string> ListMatchingNames(const std::string& pattern)
+{
+    std::vector<std::string> names;
+    glob_t matches{};
+    // Sorting is done by the caller, in byte order rather than the locale's.
+    if (glob(pattern.c_str(), GLOB_NOSORT | GLOB_NOESCAPE, nullptr, &matches) == 0)
+    {
+        for (std::size_t i = 0; i < matches.gl_pathc; ++i)
+        {
+            std::string name = matches.gl_pathv[i];
+            const std::size_t slash = name.find_last_of('/');
+            if (slash != std::string::npos)
+                name.erase(0, slash + 1);
+            if (!name.empty() && name != "." && name != "..")
+                names.push_back(name);
+        }
+    }
+    globfree(&matches);
+    return names;
+}
+
+// True when path ends with "." and the extension, compared without regard to case.
+bool HasExtension(const std::string& path, const char* extension)
+{
+    const std::size_t length = std::strlen(extension);
+    if (path.size() < length + 1 || path[path.size() - length - 1] != '.')
+        return false;
+    return strcasecmp(path.c_str() + path.size() - length, extension) == 0;
+}
+} // namespace
+
 SpriteSetConverter::SpriteSetConverter(std::string sourcePattern_, std::string destinationPath_)
     : sourcePattern(std::move(sourcePattern_)), destinationPath(std::move(destinationPath_))
 {
@@ -12,7 +60,69 @@ SpriteSetConverter::SpriteSetConverter(std::string sourcePattern_, std::string d
 
 bool SpriteSetConverter::Convert()
 {
-    EventLogger::Get().Stream() << "SpriteSetConverter::Convert: not available in this build\n";
-    return false;
+    std::ostream& log = EventLogger::Get().Stream();
+    log << "\nConverting sprites:\nFrom: " << sourcePattern << "\nTo: " << destinationPath << "\n";
+
+    std::vector<std::string> names = ListMatchingNames(sourcePattern);
+    // Shape numbers follow the byte order of the names: capitals before lower case, "frame10" before
+    // "frame2".
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b)
+              { return std::strcmp(a.c_str(), b.c_str()) < 0; });
+    const std::size_t slash = sourcePattern.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : sourcePattern.substr(0, slash + 1);
+
+    SpriteSetWriter writer;
+    if (!writer.Create(destinationPath))
+    {
+        log << " - FAILED creating destination file: " << destinationPath << "\n";
+        return false;
+    }
+
+    for (const std::string& name : names)
+    {
+        const std::string picturePath = folder + name;
+        log << " - Loading: " << picturePath << "\n";
+        BitmapImage image;
+        if (HasExtension(picturePath, "tga"))
+        {
+            if (!BitmapImageLoader_TGA().Load(picturePath, image))
+            {
+                log << " - FAILED reading source file (TGA)!\n";
+                return false;
+            }
+        }
+        else if (HasExtension(picturePath, "psp"))
+        {
+            if (!BitmapImageLoader_PSP().Load(picturePath, image))
+            {
+                log << " - FAILED reading source file (PSP)!\n";
+                return false;
+            }
+        }
+        else
+        {
+            log << " - Invalid file format - must be TGA or PSP!\n";
+            return false;
+        }
+        if (!image.HasAlpha())
+        {
+            log << "Image was not 4 bytes per pixel therefore cannot be used as a shape\n";
+            return false;
+        }
+        if (!writer.WriteShape(image))
+        {
+            log << " - FAILED writing to destination file!\n";
+            return false;
+        }
+    }
+
+    if (!writer.Complete())
+    {
+        log << " - FAILED completing and closing destination file!\n";
+        return false;
+    }
+    return true;
 }
 } // namespace lumora

@@ -1,0 +1,16 @@
+// OpenGL error reporting and the texture-memory tally used by the texture-creating code.
+#pragma once
+
+namespace lumora
+{
+// Reads every pending OpenGL error and logs each one with where it was noticed.
+// Returns true when there was an error, false when there was none.
+bool CheckGLError(const char* file, int line, const char* context);
+
+// Counts a width x height texture (assumed 4 bytes per pixel) towards the texture-memory tally.
+void AddTextureMemory(int width, int height);
+
+// Bytes counted by AddTextureMemory so far, and the largest value the tally has reached.
+long long GetTextureMemory();
+long long GetPeakTextureMemory();
+} // namespace lumora

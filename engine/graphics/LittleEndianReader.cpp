@@ -1,0 +1,167 @@
+// Reads a whole image file into memory and hands out little-endian fields.
+#include "engine/graphics/LittleEndianReader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <new>
+
+namespace lumora
+{
+LittleEndianReader::OpenResult LittleEndianReader::OpenFile(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return OpenResult::CannotOpen;
+    owned.clear();
+    data = nullptr;
+    size = 0;
+    endsWithReadError = false;
+    errorIndicator = false;
+    position = 0;
+
+    // The length of a regular file only reserves room; what is kept is what the reads deliver.
+    std::error_code error;
+    std::int64_t length = -1;
+    if (std::filesystem::is_regular_file(path, error))
+    {
+        const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+        if (!error)
+            length = bytes > maximumFileSize ? static_cast<std::int64_t>(maximumFileSize) + 1
+                                             : static_cast<std::int64_t>(bytes);
+    }
+    OpenResult result = OpenResult::Opened;
+    if (length > 0 && static_cast<std::uint64_t>(length) > maximumFileSize)
+        result = OpenResult::TooLarge;
+    try
+    {
+        if (result == OpenResult::Opened && length > 0)
+            owned.reserve(static_cast<std::size_t>(length));
+        std::uint8_t chunk[65536];
+        while (result == OpenResult::Opened)
+        {
+            const std::size_t got = std::fread(chunk, 1, sizeof(chunk), file);
+            if (owned.size() + got > maximumFileSize)
+            {
+                result = OpenResult::TooLarge;
+                break;
+            }
+            owned.insert(owned.end(), chunk, chunk + got);
+            if (got < sizeof(chunk))
+            {
+                endsWithReadError = std::ferror(file) != 0;
+                break;
+            }
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        result = OpenResult::OutOfMemory;
+    }
+    std::fclose(file);
+    if (result != OpenResult::Opened)
+        std::vector<std::uint8_t>().swap(owned);
+    data = owned.data();
+    size = owned.size();
+    return result;
+}
+
+void LittleEndianReader::OpenMemory(const std::uint8_t* newData, std::size_t newSize)
+{
+    owned.clear();
+    data = newData;
+    size = newData ? newSize : 0;
+    position = 0;
+    endsWithReadError = false;
+    errorIndicator = false;
+}
+
+std::uint64_t LittleEndianReader::Remaining() const
+{
+    const std::uint64_t at = static_cast<std::uint64_t>(position);
+    return at < size ? size - at : 0;
+}
+
+bool LittleEndianReader::Read(void* destination, std::size_t count)
+{
+    const std::uint64_t available = Remaining();
+    if (count > available)
+    {
+        if (available > 0)
+            std::memcpy(destination, data + position, static_cast<std::size_t>(available));
+        if (static_cast<std::uint64_t>(position) < size)
+            position = static_cast<std::int64_t>(size);
+        if (endsWithReadError)
+            errorIndicator = true;
+        return false;
+    }
+    if (count > 0)
+        std::memcpy(destination, data + position, count);
+    position += static_cast<std::int64_t>(count);
+    return true;
+}
+
+bool LittleEndianReader::ReadU8(std::uint8_t& value)
+{
+    return Read(&value, 1);
+}
+
+bool LittleEndianReader::ReadU16(std::uint16_t& value)
+{
+    std::uint8_t bytes[2];
+    if (!Read(bytes, sizeof(bytes)))
+        return false;
+    value = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    return true;
+}
+
+bool LittleEndianReader::ReadU32(std::uint32_t& value)
+{
+    std::uint8_t bytes[4];
+    if (!Read(bytes, sizeof(bytes)))
+        return false;
+    value = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return true;
+}
+
+bool LittleEndianReader::ReadI32(std::int32_t& value)
+{
+    std::uint32_t raw;
+    if (!ReadU32(raw))
+        return false;
+    value = static_cast<std::int32_t>(raw);
+    return true;
+}
+
+bool LittleEndianReader::ReadDouble(double& value)
+{
+    std::uint8_t bytes[8];
+    if (!Read(bytes, sizeof(bytes)))
+        return false;
+    std::uint64_t raw = 0;
+    for (int i = 7; i >= 0; --i)
+        raw = (raw << 8) | bytes[i];
+    static_assert(sizeof(double) == sizeof(raw), "double must be 64 bits");
+    std::memcpy(&value, &raw, sizeof(value));
+    return true;
+}
+
+bool LittleEndianReader::Seek(std::int64_t newPosition)
+{
+    if (newPosition < 0)
+        return false;
+    position = newPosition;
+    return true;
+}
+
+bool LittleEndianReader::SkipForward(std::uint64_t count)
+{
+    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (count > limit - static_cast<std::uint64_t>(position))
+        return false;
+    position += static_cast<std::int64_t>(count);
+    return true;
+}
+} // namespace lumora

@@ -1,0 +1,237 @@
+// Texture creation and quad drawing for one sprite.
+#include "engine/graphics/OpenGLSprite.h"
+
+#include "engine/graphics/BitmapImage.h"
+#include "engine/graphics/GLCheck.h"
+#include "engine/graphics/IRenderStyle.h"
+#include "engine/system/EventLogger.h"
+
+#include <GL/gl.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace lumora
+{
+namespace
+{
+void LogError(const char* message)
+{
+    EventLogger::Get().Stream() << "OpenGLSprite::CreateFromBuffer"
+                                << ": " << message;
+}
+} // namespace
+
+OpenGLSprite::~OpenGLSprite()
+{
+    Release();
+}
+
+void OpenGLSprite::Release()
+{
+    if (textureName != 0)
+    {
+        GLuint name = textureName;
+        glDeleteTextures(1, &name);
+    }
+    width = 0;
+    height = 0;
+    textureWidth = 0;
+    textureHeight = 0;
+    textureName = 0;
+    hasAlpha = false;
+    averageRed = 0;
+    averageGreen = 0;
+    averageBlue = 0;
+    averageBrightness = 0;
+    handleX = 0;
+    handleY = 0;
+    flipped = false;
+}
+
+std::int32_t OpenGLSprite::MaximumTextureSize()
+{
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::MaximumTextureSize - glGetIntegerv"))
+        return 0;
+    return size;
+}
+
+std::int32_t OpenGLSprite::RoundUpToPowerOfTwo(std::int32_t value)
+{
+    std::int32_t result = 1;
+    while (result < value && result < (1 << 30))
+        result <<= 1;
+    return result;
+}
+
+bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHandleX,
+                                    std::int32_t newHandleY)
+{
+    Release();
+    if (image.IsEmpty())
+        return false;
+    const std::int32_t maximum = MaximumTextureSize();
+    if (image.GetWidth() > maximum || image.GetHeight() > maximum)
+    {
+        LogError("Maximum Texture Size Exceeded");
+        return false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::CreateFromBuffer - glPixelStorei"))
+        return false;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::CreateFromBuffer - glGenTextures"))
+        return false;
+    if (name == 0)
+    {
+        LogError("Unable To Obtain Texture Handle From glGenTextures");
+        return false;
+    }
+    textureName = name;
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::CreateFromBuffer - glBindTexture"))
+    {
+        Release();
+        return false;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::CreateFromBuffer - glTexParameteri"))
+    {
+        Release();
+        return false;
+    }
+
+    textureWidth = width = image.GetWidth();
+    textureHeight = height = image.GetHeight();
+    hasAlpha = image.HasAlpha();
+    flipped = image.IsBottomUp();
+    handleX = newHandleX;
+    handleY = newHandleY;
+    image.GetAverageColour(averageRed, averageGreen, averageBlue);
+    const int brightness = (averageRed + averageGreen + averageBlue) / 3;
+    averageBrightness = static_cast<std::uint8_t>(brightness > 255 ? 255 : brightness);
+
+    const std::int32_t paddedWidth = RoundUpToPowerOfTwo(width);
+    const std::int32_t paddedHeight = RoundUpToPowerOfTwo(height);
+    if (paddedWidth == width && paddedHeight == height)
+    {
+        const GLenum format = hasAlpha ? GL_RGBA : GL_RGB;
+        glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, image.GetPixels());
+    }
+    else
+    {
+        textureWidth = paddedWidth;
+        textureHeight = paddedHeight;
+        const std::size_t paddedSize = static_cast<std::size_t>(paddedWidth) * paddedHeight * 4;
+        std::unique_ptr<std::uint8_t[]> padded(new (std::nothrow) std::uint8_t[paddedSize]);
+        if (!padded)
+        {
+            Release();
+            return false;
+        }
+        std::memset(padded.get(), 0, paddedSize);
+        // Either way the picture takes the first rows as drawn, with the padding to the right and below.
+        const std::int32_t firstRow = image.IsBottomUp() ? paddedHeight - height : 0;
+        const int sourceBytes = image.GetBytesPerPixel();
+        for (std::int32_t row = 0; row < height; ++row)
+        {
+            const std::uint8_t* from = image.GetMemoryRow(row);
+            std::uint8_t* to = padded.get() + static_cast<std::size_t>(firstRow + row) * paddedWidth * 4;
+            for (std::int32_t column = 0; column < width; ++column, from += sourceBytes, to += 4)
+            {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = sourceBytes == 4 ? from[3] : 255;
+            }
+        }
+        hasAlpha = true;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, paddedWidth, paddedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     padded.get());
+    }
+    if (CheckGLError(
+            __FILE__, __LINE__,
+            "OpenGLSprite::CreateFromBuffer - glTexImage2D - Ensure width and height are in powers of 2, "
+            "e.g. 2,4,8,16,32,64,128,256,512 etc"))
+    {
+        Release();
+        return false;
+    }
+    AddTextureMemory(textureWidth, textureHeight);
+    return true;
+}
+
+void OpenGLSprite::ApplyStyle(const IRenderStyle& style)
+{
+    if (hasAlpha)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFunc(style.IsShadow() ? GL_ZERO : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(style.GetRed(), style.GetGreen(), style.GetBlue(), style.GetAlpha());
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, textureName);
+}
+
+bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
+{
+    if (textureName == 0)
+        return true;
+    const float x0 = x - static_cast<float>(handleX);
+    const float y0 = y - static_cast<float>(handleY);
+    const float w = static_cast<float>(textureWidth);
+    const float h = static_cast<float>(textureHeight);
+    const float top = flipped ? h : 0.0f;
+    const float bottom = flipped ? 0.0f : h;
+    ApplyStyle(style);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(x0, y0 + top, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(x0 + w, y0 + top, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(x0 + w, y0 + bottom, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(x0, y0 + bottom, 0.0f);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    return !CheckGLError(__FILE__, __LINE__, "OpenGLSprite::Draw - (various gl functions)");
+}
+
+bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scale, const IRenderStyle& style)
+{
+    if (textureName == 0)
+        return true;
+    const float w = static_cast<float>(textureWidth);
+    const float h = static_cast<float>(textureHeight);
+    const float t0 = flipped ? 1.0f : 0.0f;
+    const float t1 = flipped ? 0.0f : 1.0f;
+    ApplyStyle(style);
+    glPushMatrix();
+    glTranslatef(x, y, 0.0f);
+    glRotatef(angle, 0.0f, 0.0f, 1.0f);
+    if (scale != 1.0f)
+        glScalef(scale, scale, 1.0f);
+    glTranslatef(static_cast<float>(-handleX), static_cast<float>(-handleY), 0.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, t0);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glTexCoord2f(1.0f, t0);
+    glVertex3f(w, 0.0f, 0.0f);
+    glTexCoord2f(1.0f, t1);
+    glVertex3f(w, h, 0.0f);
+    glTexCoord2f(0.0f, t1);
+    glVertex3f(0.0f, h, 0.0f);
+    glEnd();
+    glPopMatrix();
+    glDisable(GL_TEXTURE_2D);
+    return !CheckGLError(__FILE__, __LINE__, "OpenGLSprite::DrawHardwareRotated - (various gl functions)");
+}
+} // namespace lumora

@@ -1,0 +1,69 @@
+// A sprite held in one OpenGL texture, drawn as a textured quad around its handle point.
+#pragma once
+
+#include "engine/graphics/ISprite.h"
+
+#include <cstdint>
+
+namespace lumora
+{
+class BitmapImage;
+
+class OpenGLSprite : public ISprite
+{
+public:
+    OpenGLSprite() = default;
+    // A sprite owns its texture, so it is never copied or moved.
+    OpenGLSprite(const OpenGLSprite&) = delete;
+    OpenGLSprite& operator=(const OpenGLSprite&) = delete;
+    ~OpenGLSprite() override;
+
+    bool Draw(float x, float y, const IRenderStyle& style) override;
+    bool DrawHardwareRotated(float x, float y, float angle, float scale, const IRenderStyle& style) override;
+
+    // Builds the texture from a 3- or 4-byte image (needs a current OpenGL context); sides are padded to
+    // powers of two. Replaces whatever the sprite held; a failure leaves it empty.
+    bool CreateFromBuffer(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
+    // Deletes the texture and sets every field back to 0.
+    void Release();
+
+    // GL_MAX_TEXTURE_SIZE, asked on every call; 0 when the query raises an OpenGL error.
+    static std::int32_t MaximumTextureSize();
+    // 1 below 2, else the smallest power of two not below value.
+    static std::int32_t RoundUpToPowerOfTwo(std::int32_t value);
+
+    std::int32_t GetWidth() const { return width; }
+    // Sprite set files store shapes rounded up to 4 pixels wide; the set reports the shape's own width.
+    void SetWidth(std::int32_t newWidth) { width = newWidth; }
+    std::int32_t GetHeight() const { return height; }
+    std::int32_t GetTextureWidth() const { return textureWidth; }
+    std::int32_t GetTextureHeight() const { return textureHeight; }
+    std::uint32_t GetTextureName() const { return textureName; }
+    bool HasAlpha() const { return hasAlpha; }
+    std::uint8_t GetAverageRed() const { return averageRed; }
+    std::uint8_t GetAverageGreen() const { return averageGreen; }
+    std::uint8_t GetAverageBlue() const { return averageBlue; }
+    std::uint8_t GetAverageBrightness() const { return averageBrightness; }
+    std::int32_t GetHandleX() const { return handleX; }
+    std::int32_t GetHandleY() const { return handleY; }
+    bool IsFlipped() const { return flipped; }
+
+private:
+    // Blending and colour for one draw; leaves GL_TEXTURE_2D enabled with the texture bound.
+    void ApplyStyle(const IRenderStyle& style);
+
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t textureWidth = 0;
+    std::int32_t textureHeight = 0;
+    std::uint32_t textureName = 0;
+    bool hasAlpha = false;
+    std::uint8_t averageRed = 0;
+    std::uint8_t averageGreen = 0;
+    std::uint8_t averageBlue = 0;
+    std::uint8_t averageBrightness = 0;
+    std::int32_t handleX = 0;
+    std::int32_t handleY = 0;
+    bool flipped = false;
+};
+} // namespace lumora

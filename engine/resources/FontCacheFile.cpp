@@ -1,0 +1,248 @@
+// The font image (PNG) and glyph file ("SFML_FONT_1.6_v001") reader and writer.
+#include "engine/resources/FontCacheFile.h"
+
+#include "engine/resources/BitmapFont.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace lumora
+{
+namespace
+{
+constexpr char kGlyphFileHeader[] = "SFML_FONT_1.6_v001";
+constexpr std::size_t kGlyphFileHeaderLength = sizeof(kGlyphFileHeader) - 1;
+
+// Larger font images are refused before they are decoded: the converter never makes a side beyond this.
+constexpr std::uint32_t kMaximumImageSide = 8192;
+
+bool ReadU32(std::istream& in, std::uint32_t& value)
+{
+    unsigned char bytes[4];
+    if (!in.read(reinterpret_cast<char*>(bytes), 4))
+        return false;
+    value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return true;
+}
+
+bool ReadI32(std::istream& in, std::int32_t& value)
+{
+    std::uint32_t raw = 0;
+    if (!ReadU32(in, raw))
+        return false;
+    std::memcpy(&value, &raw, 4);
+    return true;
+}
+
+bool ReadF32(std::istream& in, float& value)
+{
+    std::uint32_t raw = 0;
+    if (!ReadU32(in, raw))
+        return false;
+    std::memcpy(&value, &raw, 4);
+    return true;
+}
+
+void WriteU32(std::ostream& out, std::uint32_t value)
+{
+    const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF)};
+    out.write(bytes, 4);
+}
+
+void WriteI32(std::ostream& out, std::int32_t value)
+{
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, &value, 4);
+    WriteU32(out, raw);
+}
+
+void WriteF32(std::ostream& out, float value)
+{
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, &value, 4);
+    WriteU32(out, raw);
+}
+
+// A PNG names its size in the first chunk; a huge size is refused before the decoder allocates for it.
+bool PngSizeAcceptable(const unsigned char* data, std::size_t size)
+{
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 24 || std::memcmp(data, signature, 8) != 0)
+        return true;
+    const auto bigEndian = [data](std::size_t at)
+    {
+        return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
+               static_cast<std::uint32_t>(data[at + 2]) << 8 | static_cast<std::uint32_t>(data[at + 3]);
+    };
+    return bigEndian(16) <= kMaximumImageSide && bigEndian(20) <= kMaximumImageSide;
+}
+
+bool LoadImage(sf::Image& image, const void* data, std::size_t size)
+{
+    if (data == nullptr || size == 0 || !PngSizeAcceptable(static_cast<const unsigned char*>(data), size))
+        return false;
+    return image.loadFromMemory(data, size);
+}
+
+bool LoadImageFile(sf::Image& image, const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    unsigned char start[24] = {};
+    file.read(reinterpret_cast<char*>(start), sizeof(start));
+    if (!PngSizeAcceptable(start, static_cast<std::size_t>(file.gcount())))
+        return false;
+    file.close();
+    return image.loadFromFile(path);
+}
+} // namespace
+
+bool FontCacheFile::ReadGlyphs(std::istream& in, BitmapFont& font, std::string& error)
+{
+    font.SetCharacterSize(0);
+    font.ClearGlyphs();
+    char header[kGlyphFileHeaderLength];
+    if (!in.read(header, kGlyphFileHeaderLength) ||
+        std::memcmp(header, kGlyphFileHeader, kGlyphFileHeaderLength))
+    {
+        error = "Glyph file format invalid. Unexpected header.";
+        return false;
+    }
+    std::uint32_t characterSize = 0;
+    std::uint32_t count = 0;
+    if (!ReadU32(in, characterSize) || !ReadU32(in, count))
+    {
+        error = "Glyph read fail.";
+        return false;
+    }
+    // Records are added one by one as they are read, so a count larger than the file holds
+    // allocates nothing: reading stops at the first short record.
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        std::uint32_t codePoint = 0;
+        BitmapGlyph glyph;
+        const bool complete = ReadU32(in, codePoint) && ReadI32(in, glyph.advance) &&
+                              ReadI32(in, glyph.left) && ReadI32(in, glyph.top) && ReadI32(in, glyph.right) &&
+                              ReadI32(in, glyph.bottom) && ReadF32(in, glyph.textureLeft) &&
+                              ReadF32(in, glyph.textureTop) && ReadF32(in, glyph.textureRight) &&
+                              ReadF32(in, glyph.textureBottom);
+        if (!complete)
+        {
+            font.ClearGlyphs();
+            error = "Glyph read fail.";
+            return false;
+        }
+        font.SetGlyph(codePoint, glyph);
+    }
+    font.SetCharacterSize(characterSize);
+    return true;
+}
+
+bool FontCacheFile::WriteGlyphs(std::ostream& out, const BitmapFont& font, std::string& error)
+{
+    out.write(kGlyphFileHeader, kGlyphFileHeaderLength);
+    WriteU32(out, font.GetCharacterSize());
+    if (!out)
+    {
+        error = "Writing of character size failed.";
+        return false;
+    }
+    WriteU32(out, static_cast<std::uint32_t>(font.GetGlyphs().size()));
+    if (!out)
+    {
+        error = "Witing of number of glyphs failed.";
+        return false;
+    }
+    // The map keeps its keys in increasing order, which is the order the file wants.
+    for (const auto& entry : font.GetGlyphs())
+    {
+        const BitmapGlyph& glyph = entry.second;
+        WriteU32(out, entry.first);
+        WriteI32(out, glyph.advance);
+        WriteI32(out, glyph.left);
+        WriteI32(out, glyph.top);
+        WriteI32(out, glyph.right);
+        WriteI32(out, glyph.bottom);
+        WriteF32(out, glyph.textureLeft);
+        WriteF32(out, glyph.textureTop);
+        WriteF32(out, glyph.textureRight);
+        WriteF32(out, glyph.textureBottom);
+        if (!out)
+        {
+            error = "Writing of glyph failed";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FontCacheFile::Load(BitmapFont& font, const std::string& imagePath, const std::string& glyphPath,
+                         std::string& error)
+{
+    font.SetCharacterSize(0);
+    font.ClearGlyphs();
+    sf::Image image;
+    if (!LoadImageFile(image, imagePath))
+    {
+        error = "Png file LoadFromFile failed.";
+        return false;
+    }
+    font.SetImage(image);
+    std::ifstream glyphFile(glyphPath, std::ios::binary);
+    if (!glyphFile)
+    {
+        error = "Glyph file Open failed.";
+        return false;
+    }
+    return ReadGlyphs(glyphFile, font, error);
+}
+
+bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std::size_t imageSize,
+                                   const void* glyphData, std::size_t glyphSize, std::string& error)
+{
+    font.SetCharacterSize(0);
+    font.ClearGlyphs();
+    sf::Image image;
+    if (!LoadImage(image, imageData, imageSize))
+    {
+        error = "Png file LoadFromFile failed.";
+        return false;
+    }
+    font.SetImage(image);
+    std::istringstream glyphs(std::string(static_cast<const char*>(glyphData), glyphData ? glyphSize : 0));
+    return ReadGlyphs(glyphs, font, error);
+}
+
+bool FontCacheFile::Write(const BitmapFont& font, const std::string& imagePath, const std::string& glyphPath,
+                          std::string& error)
+{
+    const bool imageSaved = font.GetImage().saveToFile(imagePath);
+    std::ofstream glyphFile(glyphPath, std::ios::binary | std::ios::trunc);
+    if (!glyphFile)
+    {
+        error = "Open failed.";
+        return false;
+    }
+    if (!WriteGlyphs(glyphFile, font, error))
+        return false;
+    glyphFile.close();
+    if (!glyphFile)
+    {
+        error = "Writing of glyph failed";
+        return false;
+    }
+    if (!imageSaved)
+    {
+        error = "Png file SaveToFile failed.";
+        return false;
+    }
+    return true;
+}
+} // namespace lumora

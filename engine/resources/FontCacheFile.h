@@ -1,0 +1,31 @@
+// Reads and writes a bitmap font as an image file and a glyph file of the same name.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+namespace lumora
+{
+class BitmapFont;
+
+class FontCacheFile
+{
+public:
+    virtual ~FontCacheFile() = default;
+
+    // On failure error receives the reason and the font holds no glyphs.
+    bool Load(BitmapFont& font, const std::string& imagePath, const std::string& glyphPath,
+              std::string& error);
+    // The same from an encoded image and a glyph file held in memory.
+    bool LoadFromMemory(BitmapFont& font, const void* imageData, std::size_t imageSize, const void* glyphData,
+                        std::size_t glyphSize, std::string& error);
+    // The glyph file is written even when the image cannot be saved; either failure returns false.
+    bool Write(const BitmapFont& font, const std::string& imagePath, const std::string& glyphPath,
+               std::string& error);
+
+    // The glyph file body: header, character size, glyph count and records.
+    static bool ReadGlyphs(std::istream& in, BitmapFont& font, std::string& error);
+    static bool WriteGlyphs(std::ostream& out, const BitmapFont& font, std::string& error);
+};
+} // namespace lumora

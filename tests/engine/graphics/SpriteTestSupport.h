@@ -1,0 +1,255 @@
+// Helpers for the sprite, font and registry tests: log capture, temporary folders, sprite set file
+// building, and a small OpenGL window with a 2-D projection and pixel read-back.
+#pragma once
+
+#include "engine/system/EventLogger.h"
+#include "support/TestDisplay.h"
+
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Window.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sprite_test
+{
+using Bytes = std::vector<std::uint8_t>;
+
+// Sends the event log (console mode writes to standard output) into a string for the test's lifetime.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        wasConsole = lumora::EventLogger::Get().IsConsoleMode();
+        lumora::EventLogger::Get().SetConsoleMode(true);
+        previous = std::cout.rdbuf(captured.rdbuf());
+    }
+    ~LogCapture()
+    {
+        std::cout.rdbuf(previous);
+        lumora::EventLogger::Get().SetConsoleMode(wasConsole);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::string Text() const { return captured.str(); }
+    bool Contains(const std::string& text) const { return Text().find(text) != std::string::npos; }
+
+private:
+    std::ostringstream captured;
+    std::streambuf* previous = nullptr;
+    bool wasConsole = false;
+};
+
+// A fresh folder under the temporary folder, removed with its contents; Path() ends in '/'.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumora-h4-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path = pattern + "/";
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path; }
+    std::string File(const std::string& name) const { return path + name; }
+
+private:
+    std::string path;
+};
+
+inline void WriteFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void PutI32(Bytes& bytes, std::int32_t value)
+{
+    const auto raw = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(raw >> (8 * i)));
+}
+
+// Builds sprite set files byte by byte, so tests can also build broken ones.
+struct SpriteFileBuilder
+{
+    Bytes bytes;
+
+    SpriteFileBuilder& Header(std::int32_t shapes, const char* prefix = "SH2", std::uint8_t version = 1,
+                              std::uint8_t encoding = 0, std::int32_t flags = 0)
+    {
+        bytes.insert(bytes.end(), prefix, prefix + 3);
+        bytes.push_back(version);
+        bytes.push_back(encoding);
+        PutI32(bytes, flags);
+        PutI32(bytes, shapes);
+        PutI32(bytes, 0);
+        PutI32(bytes, 0);
+        bytes.insert(bytes.end(), 45, 0);
+        return *this;
+    }
+    SpriteFileBuilder& Shape(std::int32_t width, std::int32_t height, std::int32_t handleX = 0,
+                             std::int32_t handleY = 0)
+    {
+        PutI32(bytes, width);
+        PutI32(bytes, height);
+        PutI32(bytes, handleX);
+        PutI32(bytes, handleY);
+        return *this;
+    }
+    SpriteFileBuilder& Skip(std::int32_t skip)
+    {
+        PutI32(bytes, skip);
+        return *this;
+    }
+    SpriteFileBuilder& EndRow() { return Skip(-1); }
+    // skip, count, then count copies of one RGBA pixel.
+    SpriteFileBuilder& Run(std::int32_t skip, std::int32_t count, std::uint8_t r, std::uint8_t g,
+                           std::uint8_t b, std::uint8_t a)
+    {
+        PutI32(bytes, skip);
+        PutI32(bytes, count);
+        for (std::int32_t i = 0; i < count; ++i)
+            bytes.insert(bytes.end(), {r, g, b, a});
+        return *this;
+    }
+    // A width x height shape every pixel of which is the given colour.
+    SpriteFileBuilder& SolidShape(std::int32_t width, std::int32_t height, std::uint8_t r, std::uint8_t g,
+                                  std::uint8_t b, std::uint8_t a = 255)
+    {
+        Shape(width, height);
+        for (std::int32_t y = 0; y < height; ++y)
+            Run(0, width, r, g, b, a).EndRow();
+        return *this;
+    }
+};
+
+// Opens (once) a connection to the display that lasts until the process ends; false when none answers.
+bool HoldDisplayOpen();
+
+struct Pixel
+{
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+// A 256 x 256 window whose coordinates are pixels with y downwards, as the display's virtual screen is.
+// Shared by every test in the process; null when there is no display.
+class GLTestWindow
+{
+public:
+    static constexpr int kSize = 256;
+
+    static GLTestWindow* Get()
+    {
+        static std::unique_ptr<GLTestWindow> instance = []() -> std::unique_ptr<GLTestWindow>
+        {
+            if (!lumora_test::EnsureDisplay() || !HoldDisplayOpen())
+                return nullptr;
+            return std::unique_ptr<GLTestWindow>(new GLTestWindow());
+        }();
+        if (instance)
+            instance->window.setActive(true);
+        return instance.get();
+    }
+
+    // Clears to a colour and resets the state a draw may have changed.
+    void Clear(float r, float g, float b)
+    {
+        glViewport(0, 0, kSize, kSize);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, kSize, kSize, 0, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_BLEND);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(r, g, b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        while (glGetError() != GL_NO_ERROR)
+        {
+        }
+    }
+
+    // Solid rectangle, for something to lie beneath a sprite.
+    void Fill(float x, float y, float w, float h, float r, float g, float b)
+    {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_BLEND);
+        glColor4f(r, g, b, 1.0f);
+        glBegin(GL_QUADS);
+        glVertex2f(x, y);
+        glVertex2f(x + w, y);
+        glVertex2f(x + w, y + h);
+        glVertex2f(x, y + h);
+        glEnd();
+    }
+
+    // The pixel whose top-left corner is (x, y), y counted downwards.
+    Pixel Read(int x, int y)
+    {
+        glFinish();
+        unsigned char rgba[4] = {};
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(x, kSize - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return Pixel{rgba[0], rgba[1], rgba[2]};
+    }
+
+    // Pixels in the rectangle whose colour lies within tolerance of (r, g, b).
+    int Count(int x, int y, int w, int h, int r, int g, int b, int tolerance)
+    {
+        glFinish();
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(x, kSize - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        int count = 0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+            if (std::abs(rgba[i] - r) <= tolerance && std::abs(rgba[i + 1] - g) <= tolerance &&
+                std::abs(rgba[i + 2] - b) <= tolerance)
+                ++count;
+        return count;
+    }
+
+private:
+    GLTestWindow()
+        : window(sf::VideoMode(kSize, kSize, 32), "lumora test", sf::Style::None,
+                 sf::ContextSettings(0, 0, 0))
+    {
+        window.setActive(true);
+    }
+
+    sf::Window window;
+};
+
+inline bool Near(const Pixel& p, int r, int g, int b, int tolerance = 3)
+{
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Pixel& p)
+{
+    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+} // namespace sprite_test

@@ -1,0 +1,273 @@
+// The glyph file and font image: byte layout, round trips, and every failure text.
+#include "engine/resources/FontCacheFile.h"
+
+#include "engine/graphics/SpriteTestSupport.h"
+#include "engine/resources/BitmapFont.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+namespace lumora
+{
+namespace
+{
+using sprite_test::Bytes;
+using sprite_test::PutI32;
+
+void PutF32(Bytes& bytes, float value)
+{
+    std::int32_t raw = 0;
+    std::memcpy(&raw, &value, 4);
+    PutI32(bytes, raw);
+}
+
+struct Record
+{
+    std::uint32_t codePoint;
+    BitmapGlyph glyph;
+};
+
+Bytes GlyphFile(std::uint32_t characterSize, std::uint32_t count, const std::vector<Record>& records,
+                const char* header = "SFML_FONT_1.6_v001")
+{
+    Bytes bytes(header, header + std::strlen(header));
+    PutI32(bytes, static_cast<std::int32_t>(characterSize));
+    PutI32(bytes, static_cast<std::int32_t>(count));
+    for (const Record& r : records)
+    {
+        PutI32(bytes, static_cast<std::int32_t>(r.codePoint));
+        PutI32(bytes, r.glyph.advance);
+        PutI32(bytes, r.glyph.left);
+        PutI32(bytes, r.glyph.top);
+        PutI32(bytes, r.glyph.right);
+        PutI32(bytes, r.glyph.bottom);
+        PutF32(bytes, r.glyph.textureLeft);
+        PutF32(bytes, r.glyph.textureTop);
+        PutF32(bytes, r.glyph.textureRight);
+        PutF32(bytes, r.glyph.textureBottom);
+    }
+    return bytes;
+}
+
+BitmapGlyph Glyph(int advance, int left, int top, int right, int bottom, float s0, float t0, float s1,
+                  float t1)
+{
+    BitmapGlyph g;
+    g.advance = advance;
+    g.left = left;
+    g.top = top;
+    g.right = right;
+    g.bottom = bottom;
+    g.textureLeft = s0;
+    g.textureTop = t0;
+    g.textureRight = s1;
+    g.textureBottom = t1;
+    return g;
+}
+
+bool Same(const BitmapGlyph& a, const BitmapGlyph& b)
+{
+    return a.advance == b.advance && a.left == b.left && a.top == b.top && a.right == b.right &&
+           a.bottom == b.bottom && a.textureLeft == b.textureLeft && a.textureTop == b.textureTop &&
+           a.textureRight == b.textureRight && a.textureBottom == b.textureBottom;
+}
+
+bool ReadGlyphs(const Bytes& bytes, BitmapFont& font, std::string& error)
+{
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    return FontCacheFile::ReadGlyphs(in, font, error);
+}
+
+const BitmapGlyph kA = Glyph(12, 1, -15, 11, 0, 0.0f, 0.0f, 0.25f, 0.5f);
+const BitmapGlyph kB = Glyph(-3, -2, 4, 7, 9, 0.5f, 0.125f, 1.0f, 1.0f);
+const BitmapGlyph kOther = Glyph(99, 0, 0, 0, 0, 0, 0, 0, 0);
+
+TEST(FontCacheFileTest, WriterEmitsTheExactLayoutInCodePointOrder)
+{
+    BitmapFont font;
+    font.SetCharacterSize(30);
+    font.SetGlyph('b', kB);
+    font.SetGlyph('A', kA);
+    std::ostringstream out;
+    std::string error;
+    ASSERT_TRUE(FontCacheFile::WriteGlyphs(out, font, error));
+    const std::string written = out.str();
+    const Bytes expected = GlyphFile(30, 2, {{'A', kA}, {'b', kB}});
+    EXPECT_EQ(Bytes(written.begin(), written.end()), expected);
+    EXPECT_EQ(written.size(), 26u + 2 * 40u);
+}
+
+TEST(FontCacheFileTest, ReaderAcceptsAnyOrderAndLaterRecordsReplaceEarlierOnes)
+{
+    BitmapFont font;
+    std::string error;
+    ASSERT_TRUE(ReadGlyphs(GlyphFile(17, 3, {{'b', kB}, {0x20AC, kOther}, {'b', kA}}), font, error)) << error;
+    EXPECT_EQ(font.GetCharacterSize(), 17u);
+    EXPECT_EQ(font.GetGlyphs().size(), 2u);
+    ASSERT_NE(font.GetGlyph('b'), nullptr);
+    EXPECT_TRUE(Same(*font.GetGlyph('b'), kA));
+    ASSERT_NE(font.GetGlyph(0x20AC), nullptr);
+    EXPECT_EQ(font.GetGlyph('A'), nullptr);
+
+    ASSERT_TRUE(ReadGlyphs(GlyphFile(9, 0, {}), font, error)) << "no glyphs is a valid font";
+    EXPECT_TRUE(font.GetGlyphs().empty()) << "reading starts from an empty table";
+    EXPECT_EQ(font.GetCharacterSize(), 9u);
+}
+
+TEST(FontCacheFileTest, MalformedGlyphFilesFailWithTheirTextAndKeepNoGlyphs)
+{
+    std::vector<Record> five;
+    for (std::uint32_t c = 'a'; c < 'a' + 5; ++c)
+        five.push_back({c, kA});
+    Bytes cutInRecordFive = GlyphFile(20, 5, five);
+    cutInRecordFive.resize(26 + 4 * 40 + 17);
+    Bytes countTooLarge = GlyphFile(20, 0xFFFFFFFFu, five);
+    Bytes noCount = GlyphFile(20, 0, {});
+    noCount.resize(22);
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+        const char* error;
+    } cases[] = {
+        {"last header character differs", GlyphFile(20, 0, {}, "SFML_FONT_1.6_v002"),
+         "Glyph file format invalid. Unexpected header."},
+        {"header cut short", Bytes{'S', 'F', 'M', 'L'}, "Glyph file format invalid. Unexpected header."},
+        {"empty", Bytes{}, "Glyph file format invalid. Unexpected header."},
+        {"ends before the count", noCount, "Glyph read fail."},
+        {"ends inside record 5", cutInRecordFive, "Glyph read fail."},
+        {"count beyond the file", countTooLarge, "Glyph read fail."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BitmapFont font;
+        font.SetGlyph('x', kA);
+        std::string error;
+        EXPECT_FALSE(ReadGlyphs(c.bytes, font, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(font.GetGlyphs().empty());
+        EXPECT_EQ(font.GetCharacterSize(), 0u);
+    }
+}
+
+// A stream buffer that takes a fixed number of bytes and then refuses, as a full disk would.
+class LimitedBuffer : public std::streambuf
+{
+public:
+    explicit LimitedBuffer(std::size_t room) : room(room) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (room == 0)
+            return traits_type::eof();
+        --room;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t room;
+};
+
+TEST(FontCacheFileTest, WriteFailuresNameTheFieldThatFailed)
+{
+    BitmapFont font;
+    font.SetCharacterSize(30);
+    font.SetGlyph('A', kA);
+    font.SetGlyph('B', kB);
+    const struct
+    {
+        std::size_t room;
+        const char* error;
+    } cases[] = {
+        {0, "Writing of character size failed."},   {20, "Writing of character size failed."},
+        {22, "Witing of number of glyphs failed."}, {26, "Writing of glyph failed"},
+        {26 + 40 + 39, "Writing of glyph failed"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.room);
+        LimitedBuffer buffer(c.room);
+        std::ostream out(&buffer);
+        std::string error;
+        EXPECT_FALSE(FontCacheFile::WriteGlyphs(out, font, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+class FontCacheFileFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        image.create(8, 4, sf::Color(255, 255, 255, 0));
+        image.setPixel(3, 2, sf::Color(255, 255, 255, 200));
+        font.SetImage(image);
+        font.SetCharacterSize(12);
+        font.SetGlyph('A', kA);
+    }
+
+    sprite_test::TempFolder folder;
+    sf::Image image;
+    BitmapFont font;
+    FontCacheFile file;
+};
+
+TEST_F(FontCacheFileFilesTest, WriteThenLoadGivesBackTheFont)
+{
+    std::string error;
+    ASSERT_TRUE(file.Write(font, folder.File("f.png"), folder.File("f.gly"), error)) << error;
+    BitmapFont loaded;
+    ASSERT_TRUE(file.Load(loaded, folder.File("f.png"), folder.File("f.gly"), error)) << error;
+    EXPECT_EQ(loaded.GetCharacterSize(), 12u);
+    ASSERT_NE(loaded.GetGlyph('A'), nullptr);
+    EXPECT_TRUE(Same(*loaded.GetGlyph('A'), kA));
+    EXPECT_EQ(loaded.GetImage().getSize(), sf::Vector2u(8, 4));
+    EXPECT_EQ(loaded.GetImage().getPixel(3, 2).a, 200);
+}
+
+TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
+{
+    std::string error;
+    ASSERT_TRUE(file.Write(font, folder.File("good.png"), folder.File("good.gly"), error)) << error;
+    sprite_test::WriteFile(folder.File("garbage.png"), Bytes{1, 2, 3, 4, 5});
+    // A PNG whose first chunk claims 100000 x 100000 pixels is refused before it is decoded.
+    Bytes huge{0x89, 'P', 'N', 'G',  '\r', '\n', 0x1A, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+               'R',  0,   1,   0x86, 0xA0, 0,    1,    0x86, 0xA0, 8, 6, 0,  0,   0};
+    sprite_test::WriteFile(folder.File("huge.png"), huge);
+    const struct
+    {
+        const char* image;
+        const char* glyphs;
+        const char* error;
+    } cases[] = {
+        {"absent.png", "good.gly", "Png file LoadFromFile failed."},
+        {"garbage.png", "good.gly", "Png file LoadFromFile failed."},
+        {"huge.png", "good.gly", "Png file LoadFromFile failed."},
+        {"good.png", "absent.gly", "Glyph file Open failed."},
+        {"good.png", "good.png", "Glyph file format invalid. Unexpected header."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.image) + " " + c.glyphs);
+        BitmapFont loaded;
+        EXPECT_FALSE(file.Load(loaded, folder.File(c.image), folder.File(c.glyphs), error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(loaded.GetGlyphs().empty());
+    }
+
+    EXPECT_FALSE(file.Write(font, folder.File("x.png"), folder.File("no/such/folder/x.gly"), error));
+    EXPECT_EQ(error, "Open failed.");
+    // An image that cannot be saved is reported, but the glyph file is still written.
+    EXPECT_FALSE(file.Write(font, folder.File("no/such/folder/y.png"), folder.File("y.gly"), error));
+    EXPECT_EQ(error, "Png file SaveToFile failed.");
+    std::ifstream glyphs(folder.File("y.gly"), std::ios::binary);
+    std::string header(18, '\0');
+    glyphs.read(&header[0], 18);
+    EXPECT_EQ(header, "SFML_FONT_1.6_v001");
+}
+} // namespace
+} // namespace lumora

@@ -14,7 +14,7 @@ trap cleanup EXIT
 start_xvfb() {
     local size="${1:-1280x1024x24}"
     exec 5> "$WORK/displayfd"
-    Xvfb -displayfd 5 -screen 0 "$size" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$WORK/displayfd" ] && break

@@ -278,6 +278,21 @@ void ShowErrorBox(const std::string& title, const std::string& text)
     x.XCloseDisplay(display);
 }
 
+bool IsDisplayAvailable()
+{
+    const char* displayName = std::getenv("DISPLAY");
+    if (displayName == nullptr || *displayName == '\0')
+        return false;
+    Xlib x;
+    if (!x.Load())
+        return false;
+    Display* display = x.XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    x.XCloseDisplay(display);
+    return true;
+}
+
 bool OpenUrl(const std::string& url)
 {
     // An address starting with '-' would be read as an option by the launcher.

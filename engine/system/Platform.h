@@ -22,6 +22,9 @@ std::string GetExecutablePath();
 // nothing ever waits for a click nobody can give.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
+// True when an X display answers on $DISPLAY; the window library aborts the process when it cannot open one.
+bool IsDisplayAvailable();
+
 // Hands the address to xdg-open (no shell involved). False when it could not be started or reported failure.
 bool OpenUrl(const std::string& url);
 

@@ -1,14 +1,15 @@
-// Microsecond stopwatch on the monotonic clock, with the coarse real-time clock as a fallback.
+// Microsecond stopwatch on the steady clock, with the coarse wall clock as a fallback.
 #include "engine/system/MicrosecondStopwatch.h"
 
-#include <ctime>
+#include <chrono>
 
 namespace lumora
 {
 MicrosecondStopwatch::MicrosecondStopwatch()
 {
-    timespec resolution;
-    highResolution = clock_getres(CLOCK_MONOTONIC, &resolution) == 0;
+    // A clock that ticks at least every microsecond and never jumps.
+    using Steady = std::chrono::steady_clock;
+    highResolution = Steady::is_steady && Steady::period::num * 1000000 <= Steady::period::den;
 }
 
 void MicrosecondStopwatch::Start()
@@ -26,11 +27,9 @@ std::int64_t MicrosecondStopwatch::Elapsed() const
 
 std::int64_t MicrosecondStopwatch::Now() const
 {
-    timespec now;
-    if (highResolution && clock_gettime(CLOCK_MONOTONIC, &now) == 0)
-        return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-    // Millisecond resolution, like the fallback timer the figures were designed around.
-    clock_gettime(CLOCK_REALTIME, &now);
-    return (static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000) * 1000;
+    using namespace std::chrono;
+    if (highResolution)
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() * 1000;
 }
 } // namespace lumora

@@ -6,6 +6,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -20,8 +21,8 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 #include <type_traits>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -319,8 +320,7 @@ bool OpenUrl(const std::string& url)
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (done < 0)
             return false;
-        const timespec pause = {0, 50 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
 }

@@ -1,0 +1,116 @@
+// Helpers for display tests: event builders, pixel read-back and log capture.
+#include "engine/display/DisplayTestSupport.h"
+
+#include "engine/system/EventLogger.h"
+
+#include <SFML/OpenGL.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace display_test
+{
+sf::Event KeyPressed(sf::Keyboard::Key key)
+{
+    sf::Event event{};
+    event.type = sf::Event::KeyPressed;
+    event.key.code = key;
+    return event;
+}
+
+sf::Event MouseButtonPressed(sf::Mouse::Button button)
+{
+    sf::Event event{};
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton.button = button;
+    return event;
+}
+
+sf::Event JoystickButtonPressed(unsigned int button)
+{
+    sf::Event event{};
+    event.type = sf::Event::JoystickButtonPressed;
+    event.joystickButton.joystickId = 0;
+    event.joystickButton.button = button;
+    return event;
+}
+
+sf::Event TextEntered(sf::Uint32 character)
+{
+    sf::Event event{};
+    event.type = sf::Event::TextEntered;
+    event.text.unicode = character;
+    return event;
+}
+
+sf::Event Resized(unsigned int width, unsigned int height)
+{
+    sf::Event event{};
+    event.type = sf::Event::Resized;
+    event.size.width = width;
+    event.size.height = height;
+    return event;
+}
+
+sf::Event Closed()
+{
+    sf::Event event{};
+    event.type = sf::Event::Closed;
+    return event;
+}
+
+Pixel ReadWindowPixel(int x, int y)
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    unsigned char rgba[4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    // OpenGL counts rows from the bottom.
+    glReadPixels(x, viewport[3] - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+Pixel ReadVirtualPixel(float x, float y, float virtualWidth, float virtualHeight)
+{
+    const int px = static_cast<int>(std::floor(x / virtualWidth * ViewportWidth()));
+    const int py = static_cast<int>(std::floor(y / virtualHeight * ViewportHeight()));
+    return ReadWindowPixel(px, py);
+}
+
+int ViewportWidth()
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return viewport[2];
+}
+
+int ViewportHeight()
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return viewport[3];
+}
+
+LogCapture::LogCapture() : capturing(true)
+{
+    lumora::EventLogger::Get().SetConsoleMode(true);
+    testing::internal::CaptureStdout();
+}
+
+LogCapture::~LogCapture()
+{
+    Finish();
+}
+
+std::string LogCapture::Finish()
+{
+    if (!capturing)
+        return std::string();
+    capturing = false;
+    lumora::EventLogger::Get().Stream().flush();
+    std::string text = testing::internal::GetCapturedStdout();
+    lumora::EventLogger::Get().SetConsoleMode(false);
+    return text;
+}
+} // namespace display_test

@@ -40,8 +40,7 @@ class DisplayWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!lumora_test::EnsureDisplay())
-            GTEST_SKIP() << "no X display available";
+        DISPLAY_TEST_REQUIRE_DISPLAY();
         ASSERT_TRUE(display.Create("Display test", virtualHeight, true, false));
         // Every test starts at neutral brightness unless it is about brightness.
         display.SetBrightness(50.0f);
@@ -67,8 +66,7 @@ class DisplayWindowModeTest : public testing::TestWithParam<WindowModeCase>
 
 TEST_P(DisplayWindowModeTest, VirtualWidthFollowsTheWindowAspect)
 {
-    if (!lumora_test::EnsureDisplay())
-        GTEST_SKIP() << "no X display available";
+    DISPLAY_TEST_REQUIRE_DISPLAY();
     const WindowModeCase& mode = GetParam();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const int width = mode.width != 0 ? mode.width : static_cast<int>(desktop.width);

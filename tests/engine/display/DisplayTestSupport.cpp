@@ -6,10 +6,29 @@
 #include <SFML/OpenGL.hpp>
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace display_test
 {
+bool DisplayAnswers()
+{
+    for (int attempt = 0; attempt < 50; ++attempt)
+    {
+        Display* connection = XOpenDisplay(nullptr);
+        if (connection != nullptr)
+        {
+            XCloseDisplay(connection);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 sf::Event KeyPressed(sf::Keyboard::Key key)
 {
     sf::Event event{};

@@ -3,14 +3,30 @@
 
 #include "engine/display/Colour.h"
 #include "engine/frame/GameState.h"
+#include "support/TestDisplay.h"
 
 #include <SFML/Window/Event.hpp>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace display_test
 {
+// EnsureDisplay, then a check that the display still answers right before a window is opened: the window
+// library aborts the process when it cannot connect, which would hide which test lost its server.
+// Skips the test when there is no display at all.
+#define DISPLAY_TEST_REQUIRE_DISPLAY()                                                                       \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!lumora_test::EnsureDisplay())                                                                   \
+            GTEST_SKIP() << "no X display available";                                                        \
+        ASSERT_TRUE(display_test::DisplayAnswers()) << "the X display stopped answering";                    \
+    } while (false)
+
+// True when the display in DISPLAY accepts a connection, waiting up to five seconds for it.
+bool DisplayAnswers();
+
 // Writes each control event it receives as one line: "control 33", "system 4", "char a".
 class RecordingState : public lumora::GameState
 {

@@ -27,8 +27,7 @@ const std::string rule(79, '-');
 
 TEST(OpenGLUtilityTest, CardDetailsAreOneFramedBlock)
 {
-    if (!lumora_test::EnsureDisplay())
-        GTEST_SKIP() << "no X display available";
+    DISPLAY_TEST_REQUIRE_DISPLAY();
     sf::Context context;
     GLint maximumTextureSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maximumTextureSize);
@@ -155,8 +154,7 @@ TEST_F(OpenGLUtilityErrorTest, EndlessDifferentErrorsDoNotHang)
 
 TEST(OpenGLUtilityRealErrorTest, ReadsTheContextsErrors)
 {
-    if (!lumora_test::EnsureDisplay())
-        GTEST_SKIP() << "no X display available";
+    DISPLAY_TEST_REQUIRE_DISPLAY();
     sf::Context context;
     while (glGetError() != GL_NO_ERROR)
     {

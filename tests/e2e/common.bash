@@ -16,10 +16,13 @@ start_xvfb() {
     exec 5> "$WORK/displayfd"
     Xvfb -displayfd 5 -screen 0 "$size" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
+    # Xvfb writes its display number once it accepts connections; on a busy machine that can take a while.
+    for _ in $(seq 300); do
         [ -s "$WORK/displayfd" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
+    [ -s "$WORK/displayfd" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n1 "$WORK/displayfd")"
 }
 LOG_DIR() { echo "$XDG_DATA_HOME/Kelmora/Elelsmsu_3993vwod/Logs"; }

@@ -16,17 +16,17 @@ namespace display_test
 {
 bool DisplayAnswers()
 {
-    for (int attempt = 0; attempt < 50; ++attempt)
+    // The server resets whenever its last client disconnects, and a connection attempted during that reset
+    // is refused. One connection held for the rest of the process keeps the server from resetting under
+    // the window library, which aborts instead of failing when it cannot connect.
+    static Display* keepAlive = nullptr;
+    for (int attempt = 0; keepAlive == nullptr && attempt < 50; ++attempt)
     {
-        Display* connection = XOpenDisplay(nullptr);
-        if (connection != nullptr)
-        {
-            XCloseDisplay(connection);
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        keepAlive = XOpenDisplay(nullptr);
+        if (keepAlive == nullptr)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return false;
+    return keepAlive != nullptr;
 }
 
 sf::Event KeyPressed(sf::Keyboard::Key key)

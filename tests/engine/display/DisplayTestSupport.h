@@ -24,7 +24,8 @@ namespace display_test
         ASSERT_TRUE(display_test::DisplayAnswers()) << "the X display stopped answering";                    \
     } while (false)
 
-// True when the display in DISPLAY accepts a connection, waiting up to five seconds for it.
+// True when the display in DISPLAY accepts a connection, waiting up to five seconds for it. The connection
+// stays open until the process exits.
 bool DisplayAnswers();
 
 // Writes each control event it receives as one line: "control 33", "system 4", "char a".

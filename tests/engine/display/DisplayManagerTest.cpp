@@ -11,10 +11,12 @@
 #include <SFML/OpenGL.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -454,6 +456,25 @@ INSTANTIATE_TEST_SUITE_P(
                     EventCase{"BeyondAscii", TextEntered(0xE9), ""},
                     EventCase{"WideCharacter", TextEntered(0x20AC), ""}),
     [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
+
+// Real X input, typed with xdotool into the window under the pointer, drained by ProcessEvents.
+TEST_F(DisplayWindowTest, TypedKeysArriveThroughTheWindowsEventQueue)
+{
+    display.SetMousePosition(800.0f, 600.0f);
+    RecordingState state;
+    for (int frame = 0; frame < 10; ++frame)
+        display.ProcessEvents(&state); // settle focus and map events
+    state.calls.clear();
+
+    ASSERT_EQ(std::system("xdotool key --delay 20 Escape Control_L a > /dev/null 2>&1"), 0);
+    for (int frame = 0; frame < 200 && state.calls.size() < 4; ++frame)
+    {
+        display.ProcessEvents(&state);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::vector<std::string> expected = {"system 4", "control 33", "control 35", "char a"};
+    EXPECT_EQ(state.calls, expected);
+}
 
 TEST(DisplayControlStates, CodesOutsideTheTableAreNeverDown)
 {

@@ -1,5 +1,9 @@
 // Entry point of Quorvane.
-int main(int, char**)
+#include "game/flow/Game.h"
+
+int main(int argc, char** argv)
 {
+    Game game;
+    game.Run(argc, argv);
     return 0;
 }

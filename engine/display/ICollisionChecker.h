@@ -7,8 +7,8 @@ class ICollisionChecker
 {
 public:
     virtual ~ICollisionChecker() = default;
-    virtual bool SpritesOverlap(int setA, int frameA, float scaleA, int setB, int frameB, float scaleB, float dx,
-                                float dy) = 0;
+    virtual bool SpritesOverlap(int setA, int frameA, float scaleA, int setB, int frameB, float scaleB,
+                                float dx, float dy) = 0;
     virtual bool PointInSprite(int set, int frame, float scale, float dx, float dy) = 0;
 };
 } // namespace lumora

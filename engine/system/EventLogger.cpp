@@ -21,6 +21,8 @@ void EventLogger::Open(const std::string& companyName, const std::string& applic
     file.clear();
     path = UserStorageLocator("Logs").GetPath(companyName, applicationKey) + "GameEventLog" + "." + "log";
     file.open(path, std::ios::out | std::ios::trunc);
+    // Every line reaches the file at once, so a log read while the game runs, or after a crash, is complete.
+    file << std::unitbuf;
     file << "Game Event Log: " << companyName << " - " << applicationKey << "\n\n";
     file << "Location: " << path << "\n\n";
     file.flush();

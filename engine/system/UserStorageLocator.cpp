@@ -5,7 +5,8 @@
 
 namespace lumora
 {
-std::string UserStorageLocator::GetPath(const std::string& companyName, const std::string& applicationKey) const
+std::string UserStorageLocator::GetPath(const std::string& companyName,
+                                        const std::string& applicationKey) const
 {
     std::string path = platform::GetUserDataBase();
     if (!path.empty())

@@ -12,15 +12,31 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb() {
-    local size="${1:-1280x1024x24}"
-    exec 5> "$WORK/displayfd"
-    Xvfb -displayfd 5 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$WORK/displayfd" ] && break
-        sleep 0.1
+    local size="${1:-1280x1024x24}" attempt number
+    # A random high display number: servers that pick the lowest free number race each other when several
+    # test runs share the machine, and two of them can end up answering on the same display.
+    for attempt in 1 2 3 4 5; do
+        number=$((1000 + RANDOM % 30000))
+        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+        : > "$WORK/displayfd"
+        exec 5> "$WORK/displayfd"
+        Xvfb ":$number" -displayfd 5 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        exec 5>&-
+        # Xvfb writes its display number once it accepts connections; on a busy machine that can take a while.
+        for _ in $(seq 300); do
+            [ -s "$WORK/displayfd" ] && break
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -s "$WORK/displayfd" ]; then
+            export DISPLAY=":$(head -n1 "$WORK/displayfd")"
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
     done
-    export DISPLAY=":$(head -n1 "$WORK/displayfd")"
+    fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 }
 LOG_DIR() { echo "$XDG_DATA_HOME/Kelmora/Elelsmsu_3993vwod/Logs"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }

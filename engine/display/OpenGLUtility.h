@@ -1,0 +1,35 @@
+// OpenGL helpers shared by the display and sprite code: card details, error checks, texture memory tally.
+#pragma once
+
+#include <cstdint>
+
+namespace lumora
+{
+class OpenGLUtility
+{
+public:
+    // Reads the next pending error code; glGetError unless a test replaces it.
+    using ErrorSource = unsigned int (*)();
+
+    static OpenGLUtility& Get();
+
+    // Vendor, renderer, version, maximum texture size and extensions, into the event log.
+    void LogGraphicsCardDetails();
+    // Logs every pending OpenGL error; true when there was at least one. context may be null.
+    bool CheckError(const char* file, int line, const char* context);
+    // Counts width x height x 4 bytes; logs the allocation when the event log is verbose.
+    void AddTextureMemory(int width, int height);
+
+    std::int32_t GetTextureBytes() const { return textureBytes; }
+    std::int32_t GetPeakTextureBytes() const { return peakTextureBytes; }
+    // Null restores glGetError.
+    void SetErrorSource(ErrorSource source);
+
+private:
+    OpenGLUtility() = default;
+
+    std::int32_t textureBytes = 0;
+    std::int32_t peakTextureBytes = 0;
+    ErrorSource errorSource = nullptr;
+};
+} // namespace lumora

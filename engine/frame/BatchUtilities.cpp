@@ -1,0 +1,101 @@
+// Utility mode's batch commands.
+#include "engine/frame/BatchUtilities.h"
+
+#include "engine/frame/ApplicationParameters.h"
+#include "engine/graphics/SpriteSetConverter.h"
+#include "engine/resources/FontConverter.h"
+#include "engine/system/EventLogger.h"
+#include "engine/system/ResourceLocator.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace lumora
+{
+namespace
+{
+// An argument like "/window" is a switch; an absolute path such as "/home/pics/a.ttf" is an operand.
+bool IsSwitch(const char* argument)
+{
+    return argument[0] == '/' && std::strchr(argument + 1, '/') == nullptr;
+}
+
+// The operand `distance` places after index, or null when it is missing or is another switch.
+const char* Operand(const ApplicationParameters& parameters, int index, int distance)
+{
+    const char* argument = parameters.GetArgument(index + distance);
+    if (argument == nullptr || IsSwitch(argument))
+        return nullptr;
+    return argument;
+}
+
+// Like atoi, but a number outside int's range (undefined for atoi) reads as 0, i.e. not a height.
+int ParseHeight(const char* text)
+{
+    errno = 0;
+    const long value = std::strtol(text, nullptr, 10);
+    if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
+        return 0;
+    return static_cast<int>(value);
+}
+} // namespace
+
+BatchUtilities& BatchUtilities::Get()
+{
+    static BatchUtilities instance;
+    return instance;
+}
+
+bool BatchUtilities::Run(const ApplicationParameters& parameters)
+{
+    std::ostream& log = EventLogger::Get().Stream();
+    log << "Processing Batch Utility Command Line Parameters\n";
+    for (int i = 1; i < parameters.GetCount(); ++i)
+    {
+        const char* argument = parameters.GetArgument(i);
+        if (argument == nullptr)
+            continue;
+        if (strcasecmp(argument, "/fontconvert") == 0)
+        {
+            const char* source = Operand(parameters, i, 1);
+            const char* destination = Operand(parameters, i, 2);
+            const char* heightText = Operand(parameters, i, 3);
+            if (source == nullptr || destination == nullptr || heightText == nullptr)
+            {
+                log << "** Font Convert failed. Option must be followed by <source path> <destination name> "
+                       "<character height>.\n";
+                return false;
+            }
+            const int height = ParseHeight(heightText);
+            // A negative height is no more a character height than 0 is.
+            if (height <= 0)
+            {
+                log << "** Font Convert failed. Option must be followed by <source path> <destination name> "
+                       "<character height (INTEGER)>.\n";
+                return false;
+            }
+            if (!FontConverter::Convert(source, destination, height))
+                return false;
+        }
+        else if (strcasecmp(argument, "/spriteconvert") == 0)
+        {
+            const char* source = Operand(parameters, i, 1);
+            const char* destination = Operand(parameters, i, 2);
+            if (source == nullptr || destination == nullptr)
+            {
+                log << "** Spriteset Convert failed. Option must be followed by <source path> <destination "
+                       "name>.\n";
+                return false;
+            }
+            // "Sprites" is the folder the sprite registry reads from.
+            const std::string path = ResourceLocator("Sprites").GetPath() + destination + "." + "spr";
+            if (!SpriteSetConverter(source, path).Convert())
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace lumora

@@ -1,0 +1,89 @@
+// The engine object: start-up, the frame loop, and the services the game reaches through IGameServices.
+#pragma once
+
+#include "engine/frame/IGameServices.h"
+
+#include <string>
+
+namespace lumora
+{
+class ApplicationParameters;
+class DisplayManager;
+class GameState;
+class GameStateManager;
+
+class GameEngine : public IGameServices
+{
+public:
+    // Created on first use, destroyed at process exit.
+    static GameEngine& Get();
+
+    // Parses the command line, opens the event log, checks the user data folder and opens the window.
+    // False when the game must not start: utility mode, "/help", or a start-up error already shown.
+    bool Initialise(const std::string& applicationKey, const std::string& version,
+                    const std::string& companyName, const std::string& productName, int argc, char** argv,
+                    float virtualScreenHeight);
+    // Enters firstState and runs the frame loop until the window closes; then opens the exit address if set.
+    void Start(GameState* firstState, float fadeSeconds, float fadeOverlap);
+    // One frame; called only by Start.
+    void ProcessFrame();
+    // The fatal-error box: fixed first line, message, support line. Returns once dismissed.
+    void ShowStartupError(const std::string& message);
+    // The box text ShowStartupError shows for message.
+    static std::string BuildStartupErrorText(const std::string& message);
+    // One line describing the operating system; the text lives as long as the engine.
+    const char* GetOperatingSystemInfo();
+    // Utility mode's console: the terminal the program runs in.
+    void OpenConsole();
+
+    GameStateManager* GetStateManager() { return states; }
+    DisplayManager* GetDisplay() { return display; }
+    // Null before Initialise.
+    const ApplicationParameters* GetParameters() const { return parameters; }
+    bool IsInitialised() const { return initialised; }
+    const std::string& GetExitUrl() const { return exitUrl; }
+
+    // IGameServices
+    const char* GetProductName() override;
+    const char* GetVersion() override;
+    IViewSettings* GetViewSettings() override;
+    ISpriteResource* GetSpriteResource() override;
+    IFontResource* GetFontResource() override;
+    IStringResource* GetStringResource() override;
+    ISoundResource* GetSoundResource() override;
+    IMusicResource* GetMusicResource() override;
+    ICustomControlResource* GetCustomControlResource() override;
+    ICollisionChecker* GetCollisionChecker() override;
+    ISoundPlayer* GetSoundPlayer() override;
+    IControlStatesFixed* GetControlStates() override;
+    ICustomControls* GetCustomControls() override;
+    IPlayerProfiles* GetPlayerProfiles() override;
+    IGameConfig* GetGameConfig() override;
+    IWebInterface* GetWebInterface() override;
+    std::ostream& GetEventLog() override;
+    void ExitAndOpenUrl(const std::string& url) override;
+    void Exit() override;
+
+    // Set until the game's first own state change; the first menu reads it to fade in from black.
+    bool startupFade = true;
+
+private:
+    GameEngine();
+    ~GameEngine() override;
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    void RunUtilityMode();
+
+    bool initialised = false;
+    ApplicationParameters* parameters = nullptr;
+    DisplayManager* display = nullptr;
+    // Sound manager hook: the SoundManager field joins here (created first in the constructor, deleted
+    // last in the destructor).
+    GameStateManager* states = nullptr;
+    std::string productName;
+    std::string version;
+    std::string exitUrl;
+    std::string operatingSystemInfo;
+};
+} // namespace lumora

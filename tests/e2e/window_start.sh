@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# "/window" opens the game window under Xvfb, logs the graphics card, profiles frames, and exits when closed.
+source "$(dirname "$0")/common.bash"
+start_xvfb
+
+"$BIN" /window /profile < /dev/null > "$WORK/out" 2>&1 &
+GAME_PID=$!
+window=""
+for _ in $(seq 150); do
+    window=$(xdotool search --name "^Quorvane v1.00$" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared: $(cat "$WORK/out")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no game window"
+sleep 1
+grep -q "Graphics Card Details (OpenGL Support)" "$(LOG_DIR)/GameEventLog.log" || fail "no graphics card details"
+
+# The first screen draws: below its shapes the 640 x 480 window shows the dark blue it clears to.
+import -window "$window" "$WORK/window.png"
+rgb=$(convert "$WORK/window.png" -crop 1x1+20+460 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+read -r red green blue <<< "$rgb"
+[ "$blue" -gt "$red" ] && [ "$blue" -gt "$green" ] && [ "$blue" -lt 100 ] || fail "not the dark blue screen: $rgb"
+
+python3 "$(dirname "$0")/close_window.py" "$window"
+for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$GAME_PID" 2>/dev/null; then
+    fail "the game kept running after its window was closed"
+fi
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=""
+[ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+
+profile="$(LOG_DIR)/PerformanceProfile.log"
+grep -q "GameEngine::ProcessFrame$" "$profile" || fail "no frame block in the profile"
+grep -q " - GameStateManager::Update$" "$profile" || fail "the state update is not nested in the frame"
+if grep -q "Profiler has been disabled" "$(LOG_DIR)/GameEventLog.log"; then
+    fail "the profiler was misused during the run"
+fi
+echo "window start: ok"

@@ -1,9 +1,10 @@
 // Entry point of Quorvane.
+#include "engine/frame/GameEngine.h"
 #include "game/flow/Game.h"
 
 int main(int argc, char** argv)
 {
     Game game;
     game.Run(argc, argv);
-    return 0;
+    return lumora::GameEngine::Get().GetExitStatus();
 }

@@ -1,8 +1,8 @@
 # Runs one conversion in the game's utility mode and fails unless it wrote all its outputs.
 # cmake -DGAME=<quorvane> -DDATA_HOME=<folder> -DOUTPUTS=<file>[|<file>...] -P RunUtility.cmake -- <switches...>
 #
-# The utility mode reports a failed conversion on its console but still exits normally, so the
-# outputs themselves are the only trustworthy sign of success.
+# A failed conversion ends the program with status 1, and may still leave a partial file behind, so
+# both the status and the outputs are checked.
 set(arguments)
 set(collecting FALSE)
 math(EXPR last "${CMAKE_ARGC} - 1")

@@ -2,7 +2,10 @@
 #include "engine/display/DisplayManager.h"
 
 #include "engine/display/OpenGLUtility.h"
-#include "engine/display/ProvisionalControlMap.h"
+#include "engine/graphics/RenderStyle.h"
+#include "engine/input/FixedControlEvents.h"
+#include "engine/input/FixedControlTable.h"
+#include "engine/profiles/PlayerProfileManager.h"
 #include "engine/frame/GameState.h"
 #include "engine/system/EventLogger.h"
 #include "engine/system/PerformanceProfiler.h"
@@ -206,6 +209,15 @@ bool DisplayManager::Create(const std::string& title, float virtualHeight_, bool
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     window->setMouseCursorVisible(false);
+
+    // Every registry load redraws the loading screen: the window's events are handled and the frame shown.
+    const auto presentFrame = [this]
+    {
+        ProcessEvents(nullptr);
+        UpdateDisplay();
+    };
+    sprites.SetLoadingView(this, presentFrame);
+    fonts.SetLoadingView(this, presentFrame);
     return true;
 }
 
@@ -275,41 +287,30 @@ void DisplayManager::ProcessEvent(const sf::Event& event, GameState* current)
         break;
     }
 
-    if (event.type == sf::Event::KeyPressed && ProvisionalCodeForKey(event.key.code) == screenshotKeyCode)
+    if (event.type == sf::Event::KeyPressed &&
+        FixedControlTable::Get().GetCodeForKey(event.key.code) == screenshotKeyCode)
         screenshotRequested = true;
+    // A controller plugged in or out is taken up at once, whatever screen is showing.
+    if (event.type == sf::Event::JoystickConnected)
+        fixedControls.OnJoystickConnected(static_cast<int>(event.joystickConnect.joystickId));
+    else if (event.type == sf::Event::JoystickDisconnected)
+        fixedControls.OnJoystickDisconnected(static_cast<int>(event.joystickConnect.joystickId));
     if (current == nullptr)
         return;
 
     switch (event.type)
     {
     case sf::Event::KeyPressed:
-    {
-        const int code = ProvisionalCodeForKey(event.key.code);
-        if (code == 0)
-            return;
-        if (ProvisionalIsSystemCode(code))
-            current->OnSystemKeyPressed(code);
-        else
-            current->OnControlPressed(code);
+        FixedControlEvents::KeyPressed(event.key.code, *current);
         return;
-    }
     case sf::Event::MouseButtonPressed:
-    {
-        const int code = ProvisionalCodeForMouseButton(event.mouseButton.button);
-        if (code != 0)
-            current->OnControlPressed(code);
+        FixedControlEvents::MouseButtonPressed(event.mouseButton.button, *current);
         return;
-    }
     case sf::Event::JoystickButtonPressed:
-    {
-        const int code = ProvisionalCodeForJoystickButton(event.joystickButton.button);
-        if (code != 0)
-            current->OnControlPressed(code);
+        FixedControlEvents::JoystickButtonPressed(static_cast<int>(event.joystickButton.button), *current);
         return;
-    }
     case sf::Event::TextEntered:
-        if (event.text.unicode >= firstPrintable && event.text.unicode <= lastPrintable)
-            current->OnCharacterEntered(static_cast<char>(event.text.unicode));
+        FixedControlEvents::TextEntered(event.text.unicode, *current);
         return;
     default:
         return;
@@ -636,8 +637,9 @@ void DisplayManager::DrawMouseCursor()
     glLoadIdentity();
     if (cursorSpriteSet != -1)
     {
-        // Wiring: pass RenderStyleColoured(cursorColour / 255) once render styles exist.
-        if (!DrawRegisteredSprite(cursorSpriteSet, cursorFrame, x, y, nullptr))
+        const RenderStyleColoured style(cursorColour.r / 255.0f, cursorColour.g / 255.0f,
+                                        cursorColour.b / 255.0f, cursorColour.a / 255.0f);
+        if (!DrawRegisteredSprite(cursorSpriteSet, cursorFrame, x, y, &style))
             FillRectangle(x, y, 1.0f, 1.0f, white);
     }
     else
@@ -666,14 +668,12 @@ void DisplayManager::DrawBuiltInPointer(float x, float y)
 
 bool DisplayManager::IsDown(int code)
 {
-    // Wiring: the fixed control table's IsDown replaces the provisional map.
-    return ProvisionalIsDown(code);
+    return fixedControls.IsDown(code);
 }
 
 float DisplayManager::GetAnalogue(int code)
 {
-    // Wiring: the fixed control table's GetAnalogue (axis entries included) replaces the provisional map.
-    return ProvisionalAnalogue(code);
+    return fixedControls.GetAnalogue(code);
 }
 
 float DisplayManager::GetMouseX()
@@ -722,56 +722,55 @@ bool DisplayManager::PointInSprite(int set, int frame, float scale, float dx, fl
 
 // ---- Registry hooks -------------------------------------------------------------------------------------
 
-// Wiring: look the set up in the sprite registry (sprites), draw frame with style (null = standard style)
-// and answer true; false sends the caller to the 1 x 1 white square. No registry yet: every set is missing.
-bool DisplayManager::DrawRegisteredSprite(int, int, float, float, const IRenderStyle*)
+bool DisplayManager::DrawRegisteredSprite(int spriteSet, int frame, float x, float y,
+                                          const IRenderStyle* style)
 {
-    return false;
+    if (style == nullptr)
+        return sprites.DrawSprite(spriteSet, frame, x, y, RenderStyleStandard());
+    return sprites.DrawSprite(spriteSet, frame, x, y, *style);
 }
 
-// Wiring: GetFrameForAngle(spriteSet, frame, angle, residual) on the sprite registry, then the sprite's
-// DrawHardwareRotated(x, y, residual, scale, style); false when the set or frame is missing.
-bool DisplayManager::DrawRegisteredSpriteRotated(int, int, float, float, float, float, const IRenderStyle*)
+bool DisplayManager::DrawRegisteredSpriteRotated(int spriteSet, int frame, float x, float y, float angle,
+                                                 float scale, const IRenderStyle* style)
 {
-    return false;
+    if (style == nullptr)
+        return sprites.DrawSpriteRotated(spriteSet, frame, x, y, angle, scale, RenderStyleStandard());
+    return sprites.DrawSpriteRotated(spriteSet, frame, x, y, angle, scale, *style);
 }
 
-// Wiring: the font registry (fonts) draws here: alignment bits, the 0.15 x size lift, and the caret "|".
-void DisplayManager::DrawFontText(int, float, float, float, float, float, const std::string&, int, Colour,
-                                  bool)
+void DisplayManager::DrawFontText(int fontId, float size, float x, float y, float w, float h,
+                                  const std::string& text, int alignment, Colour colour, bool withCaret)
 {
+    if (withCaret)
+        fonts.DrawTextWithCaret(fontId, size, x, y, w, h, text, alignment, colour);
+    else
+        fonts.DrawText(fontId, size, x, y, w, h, text, alignment, colour);
 }
 
-// Wiring: the string table (strings) answers the text of stringId here.
-std::string DisplayManager::LookUpString(int)
+std::string DisplayManager::LookUpString(int stringId)
 {
-    return std::string();
+    return strings.Get(stringId);
 }
 
-// Wiring: SpriteResource::GetRadius(spriteSet, frame). Zero until then, so nothing overlaps.
-float DisplayManager::SpriteRadius(int, int)
+float DisplayManager::SpriteRadius(int spriteSet, int frame)
 {
-    return 0.0f;
+    return sprites.GetRadius(spriteSet, frame);
 }
 
-// Wiring: axisPressStates (JoystickAxisPressStates) turns axis movements into OnControlPressed here.
-void DisplayManager::DeliverJoystickAxisPresses(GameState*)
+void DisplayManager::DeliverJoystickAxisPresses(GameState* current)
 {
+    axisPressStates.Process(fixedControls, *current);
 }
 
-// Wiring: read "Brightness" from the current profile's "EngineConfig" section; false when absent.
+// Brightness belongs to the pilot: it lives in the current profile's engine settings.
 bool DisplayManager::ReadStoredBrightness(int& brightness)
 {
-    if (!hasStoredBrightness)
-        return false;
-    brightness = storedBrightness;
+    brightness = PlayerProfileManager::Get().GetEngineConfig().GetInt("Brightness", defaultBrightness);
     return true;
 }
 
-// Wiring: write "Brightness" to the current profile's "EngineConfig" section (which saves the profile).
 void DisplayManager::WriteStoredBrightness(int brightness)
 {
-    storedBrightness = brightness;
-    hasStoredBrightness = true;
+    PlayerProfileManager::Get().GetEngineConfig().SetInt("Brightness", brightness, false);
 }
 } // namespace lumora

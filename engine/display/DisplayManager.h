@@ -5,6 +5,11 @@
 #include "engine/display/IControlStatesFixed.h"
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
+#include "engine/input/FixedControls.h"
+#include "engine/input/JoystickAxisPressStates.h"
+#include "engine/resources/FontResource.h"
+#include "engine/resources/SpriteResource.h"
+#include "engine/resources/StringResource.h"
 
 #include <memory>
 #include <string>
@@ -51,6 +56,11 @@ public:
     void SetScreenshotFolder(const std::string& folder);
     // The file the last screenshot went to; empty when none was saved.
     const std::string& GetLastScreenshotPath() const { return lastScreenshotPath; }
+
+    // The registries that need the OpenGL context live with the display.
+    SpriteResource& GetSprites() { return sprites; }
+    FontResource& GetFonts() { return fonts; }
+    StringResource& GetStrings() { return strings; }
 
     // IViewSettings
     float GetWidth() override;
@@ -113,7 +123,7 @@ private:
     void DrawBuiltInPointer(float x, float y);
     void SaveScreenshot();
 
-    // Registry hooks: each is the one place its registry plugs in once it exists.
+    // Where the registries, the control table and the profile plug into the drawing and input paths.
     bool DrawRegisteredSprite(int spriteSet, int frame, float x, float y, const IRenderStyle* style);
     bool DrawRegisteredSpriteRotated(int spriteSet, int frame, float x, float y, float angle, float scale,
                                      const IRenderStyle* style);
@@ -128,8 +138,11 @@ private:
     std::unique_ptr<sf::RenderWindow> window;
     float virtualWidth = 0.0f;
     float virtualHeight = 0.0f;
-    // sprites (SpriteResource), fonts (FontResource), strings (StringResource) and axisPressStates
-    // (JoystickAxisPressStates) join here, in that order, when their modules land.
+    SpriteResource sprites;
+    FontResource fonts;
+    StringResource strings;
+    FixedControls fixedControls;
+    JoystickAxisPressStates axisPressStates;
     float transformScaleX = 1.0f;
     float transformScaleY = 1.0f;
     float transformAngle = 0.0f;
@@ -138,10 +151,6 @@ private:
     int cursorFrame = 0;
     Colour cursorColour{255, 255, 255, 255};
     int defaultBrightness = 50;
-
-    // Stand-in for the profile's "Brightness" until the profile's engine settings section exists.
-    bool hasStoredBrightness = false;
-    int storedBrightness = 0;
 
     std::string screenshotFolder;
     bool screenshotRequested = false;

@@ -38,6 +38,28 @@ OpenGLUtility& OpenGLUtility::Get()
     return instance;
 }
 
+std::string OpenGLUtility::GetVendor() const
+{
+    return GlText(GL_VENDOR);
+}
+
+std::string OpenGLUtility::GetRenderer() const
+{
+    return GlText(GL_RENDERER);
+}
+
+std::string OpenGLUtility::GetVersion() const
+{
+    return GlText(GL_VERSION);
+}
+
+int OpenGLUtility::GetMaximumTextureSize() const
+{
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return glGetError() == GL_NO_ERROR ? size : 0;
+}
+
 void OpenGLUtility::LogGraphicsCardDetails()
 {
     const std::string rule(79, '-');

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lumora
 {
@@ -19,6 +20,13 @@ public:
     bool CheckError(const char* file, int line, const char* context);
     // Counts width x height x 4 bytes; logs the allocation when the event log is verbose.
     void AddTextureMemory(int width, int height);
+
+    // The current context's vendor, renderer and version texts (empty without a context), and its
+    // largest texture side (0 without a context).
+    std::string GetVendor() const;
+    std::string GetRenderer() const;
+    std::string GetVersion() const;
+    int GetMaximumTextureSize() const;
 
     std::int32_t GetTextureBytes() const { return textureBytes; }
     std::int32_t GetPeakTextureBytes() const { return peakTextureBytes; }

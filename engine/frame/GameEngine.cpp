@@ -1,12 +1,19 @@
 // The engine object: start-up sequence, utility mode, the frame loop and the service accessors.
 #include "engine/frame/GameEngine.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/display/DisplayManager.h"
+#include "engine/frame/EngineGUIHost.h"
+#include "engine/frame/EngineSystemDescription.h"
 #include "engine/frame/ApplicationParameters.h"
 #include "engine/frame/BatchUtilities.h"
 #include "engine/frame/GameState.h"
 #include "engine/frame/GameStateManager.h"
+#include "engine/gui/GUIForm.h"
+#include "engine/input/CustomControlManager.h"
+#include "engine/profiles/PlayerProfileManager.h"
 #include "engine/system/EventLogger.h"
+#include "engine/web/WebInterface.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "engine/system/Platform.h"
 #include "engine/system/UserStorageLocator.h"
@@ -32,16 +39,26 @@ GameEngine::GameEngine()
     // The log and the profiler must outlive the engine: statics are destroyed in reverse order of creation.
     EventLogger::Get();
     PerformanceProfiler::Get();
-    // Sound manager hook: create the SoundManager here, before the display manager.
+    PlayerProfileManager::Get();
+    WebInterface::Get();
+    sound = new (std::nothrow) SoundManager();
     display = new (std::nothrow) DisplayManager();
     states = new (std::nothrow) GameStateManager();
+    guiHost = new (std::nothrow) EngineGUIHost(*this);
+    systemDescription = new (std::nothrow) EngineSystemDescription(*this);
+    GUIForm::SetHost(guiHost);
+    WebInterface::Get().SetSystemDescription(systemDescription);
 }
 
 GameEngine::~GameEngine()
 {
+    GUIForm::SetHost(nullptr);
+    WebInterface::Get().SetSystemDescription(nullptr);
+    delete systemDescription;
+    delete guiHost;
     delete states;
     delete display;
-    // Sound manager hook: delete the SoundManager here.
+    delete sound;
     delete parameters;
 }
 
@@ -71,8 +88,7 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
         return false;
     }
 
-    // Profile manager hook: make sure the profile manager block exists and point it at
-    // UserStorageLocator("Profiles").GetPath(companyName, applicationKey).
+    PlayerProfileManager::Get().Initialise(companyName, applicationKey);
 
     if (platform::GetUserDataBase().empty())
     {
@@ -85,7 +101,14 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
         return false;
     }
 
-    // Sound manager hook: default volumes (effects 90, music 100); disable it when parameters->HasNoSound().
+    if (sound != nullptr)
+    {
+        sound->SetDefaultVolumes(90, 100);
+        if (parameters->HasNoSound())
+            sound->Disable();
+        // Probe the audio device now, so a missing one is logged at start-up rather than at the first load.
+        sound->IsSilent();
+    }
 
     const std::string title = productName + " " + version;
     // Without a display the window library would abort the process instead of failing.
@@ -105,6 +128,17 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
         return false;
     }
     display->SetScreenshotFolder(UserStorageLocator("Screenshots").GetPath(companyName, applicationKey));
+    // The pilot's bindings read the live controls; sounds and music redraw the loading screen as they load.
+    PlayerProfileManager::Get().GetCustomControls().SetControlStates(display);
+    if (sound != nullptr)
+    {
+        sound->SetLoadingView(display,
+                              [this]
+                              {
+                                  display->ProcessEvents(nullptr);
+                                  display->UpdateDisplay();
+                              });
+    }
     display->Clear(Colour(0, 0, 0, 255));
     display->UpdateDisplay();
 
@@ -124,6 +158,8 @@ void GameEngine::RunUtilityMode()
         parameters->PrintHelp();
     parameters->PrintParameters();
     const bool succeeded = BatchUtilities::Get().Run(*parameters);
+    if (!succeeded)
+        exitStatus = 1;
     // Only a terminal can answer the prompt; under a pipe, /dev/null or CI the program ends at once.
     if ((!succeeded || parameters->HasPause() || parameters->HasHelp()) && logger.IsConsoleMode() &&
         platform::IsInputTerminal())
@@ -166,10 +202,17 @@ void GameEngine::ProcessFrame()
     CodeBlockTimer timer("GameEngine::ProcessFrame");
     if (states == nullptr)
         return;
-    // Custom controls hook: CustomControlResource::Update() on the binding table, so this frame's
-    // down/was-pressed states are current.
+    PlayerProfileManager::Get().GetCustomControls().GetResource().Update();
     states->Update();
-    // Sound manager hook: UpdateLoops(), then UpdateMusicFaders().
+    if (sound != nullptr)
+    {
+        {
+            CodeBlockTimer loopsTimer("SoundManager::UpdateLoops");
+            sound->UpdateLoops();
+        }
+        CodeBlockTimer fadersTimer("SoundManager::UpdateMusicFaders");
+        sound->UpdateMusicFaders();
+    }
     states->Draw(display);
     GameState* current = states->GetCurrent();
     if (display == nullptr)
@@ -188,6 +231,7 @@ std::string GameEngine::BuildStartupErrorText(const std::string& message)
 
 void GameEngine::ShowStartupError(const std::string& message)
 {
+    exitStatus = 1;
     EventLogger::Get().Stream() << "GameEngine::ShowStartupError: " << message << "\n";
     EventLogger::Get().Stream().flush();
     platform::ShowErrorBox("Game Startup Error", BuildStartupErrorText(message));
@@ -247,62 +291,58 @@ void GameEngine::Exit()
         display->Close();
 }
 
-// Services of modules still to come. Each answers null until its module is wired in here:
-// the sprite, font and string registries from the display manager, the sound and music registries and the
-// sound player from the sound manager, the binding table, custom controls, profiles and game settings from
-// the profile manager block, and the process-wide web interface.
 ISpriteResource* GameEngine::GetSpriteResource()
 {
-    return nullptr;
+    return display != nullptr ? &display->GetSprites() : nullptr;
 }
 
 IFontResource* GameEngine::GetFontResource()
 {
-    return nullptr;
+    return display != nullptr ? &display->GetFonts() : nullptr;
 }
 
 IStringResource* GameEngine::GetStringResource()
 {
-    return nullptr;
+    return display != nullptr ? &display->GetStrings() : nullptr;
 }
 
 ISoundResource* GameEngine::GetSoundResource()
 {
-    return nullptr;
+    return sound != nullptr ? &sound->GetSoundResource() : nullptr;
 }
 
 IMusicResource* GameEngine::GetMusicResource()
 {
-    return nullptr;
+    return sound != nullptr ? &sound->GetMusicResource() : nullptr;
 }
 
 ICustomControlResource* GameEngine::GetCustomControlResource()
 {
-    return nullptr;
+    return &PlayerProfileManager::Get().GetCustomControls().GetResource();
 }
 
 ISoundPlayer* GameEngine::GetSoundPlayer()
 {
-    return nullptr;
+    return sound;
 }
 
 ICustomControls* GameEngine::GetCustomControls()
 {
-    return nullptr;
+    return &PlayerProfileManager::Get().GetCustomControls();
 }
 
 IPlayerProfiles* GameEngine::GetPlayerProfiles()
 {
-    return nullptr;
+    return &PlayerProfileManager::Get();
 }
 
 IGameConfig* GameEngine::GetGameConfig()
 {
-    return nullptr;
+    return &PlayerProfileManager::Get().GetGameConfig();
 }
 
 IWebInterface* GameEngine::GetWebInterface()
 {
-    return nullptr;
+    return &WebInterface::Get();
 }
 } // namespace lumora

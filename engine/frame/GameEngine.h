@@ -11,6 +11,9 @@ class ApplicationParameters;
 class DisplayManager;
 class GameState;
 class GameStateManager;
+class SoundManager;
+class EngineGUIHost;
+class EngineSystemDescription;
 
 class GameEngine : public IGameServices
 {
@@ -37,11 +40,15 @@ public:
     void OpenConsole();
 
     GameStateManager* GetStateManager() { return states; }
+    SoundManager* GetSoundManager() { return sound; }
     DisplayManager* GetDisplay() { return display; }
     // Null before Initialise.
     const ApplicationParameters* GetParameters() const { return parameters; }
     bool IsInitialised() const { return initialised; }
     const std::string& GetExitUrl() const { return exitUrl; }
+    // What the process should end with: 0, or 1 after a failed start or a failed utility command, so
+    // scripts and builds that run the program see the failure.
+    int GetExitStatus() const { return exitStatus; }
 
     // IGameServices
     const char* GetProductName() override;
@@ -76,14 +83,16 @@ private:
     void RunUtilityMode();
 
     bool initialised = false;
+    int exitStatus = 0;
     ApplicationParameters* parameters = nullptr;
     DisplayManager* display = nullptr;
-    // Sound manager hook: the SoundManager field joins here (created first in the constructor, deleted
-    // last in the destructor).
+    SoundManager* sound = nullptr;
     GameStateManager* states = nullptr;
     std::string productName;
     std::string version;
     std::string exitUrl;
     std::string operatingSystemInfo;
+    EngineGUIHost* guiHost = nullptr;
+    EngineSystemDescription* systemDescription = nullptr;
 };
 } // namespace lumora

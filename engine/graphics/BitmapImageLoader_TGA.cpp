@@ -114,15 +114,16 @@ bool BitmapImageLoader_TGA::InitialiseBuffer(const Header& header, const LittleE
         detail = "Pixel bits must be 24 (RGB) or 32 (RGB+alpha)";
     else
     {
-        // A header may claim up to 65535 x 65535 pixels; refuse what even the densest run-length
-        // packets of this file could not describe before allocating anything.
         const std::uint64_t pixels = static_cast<std::uint64_t>(header.image_width) * header.image_height;
+        // A header may claim up to 65535 x 65535 pixels; refuse, before allocating anything, a claim that
+        // even the densest run-length packets (128 pixels each) of this file's bytes could not describe.
+        // A file merely cut short passes here and fails later as an unexpected end of file.
         const std::uint64_t packetSize = 1 + header.image_pixel_bits / 8;
-        const std::uint64_t leastData =
-            (pixels + maximumPixelsPerPacket - 1) / maximumPixelsPerPacket * packetSize;
         const std::uint64_t skipped =
             static_cast<std::uint64_t>(header.id_field_length) + header.colour_map_length;
-        if (skipped + leastData > reader.Remaining())
+        const std::uint64_t remaining = reader.Remaining();
+        const std::uint64_t data = remaining > skipped ? remaining - skipped : 0;
+        if (pixels * packetSize > data * maximumPixelsPerPacket)
             detail = "Image is larger than the file could hold";
     }
     if (detail)

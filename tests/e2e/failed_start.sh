@@ -9,7 +9,7 @@ touch "$WORK/not-a-folder"
 unset DISPLAY
 status=0
 XDG_DATA_HOME="$WORK/not-a-folder" timeout 10 "$BIN" /window < /dev/null 2> "$WORK/stderr" || status=$?
-[ "$status" -eq 0 ] || fail "a failed start exited with $status"
+[ "$status" -eq 1 ] || fail "a failed start exited with $status, not 1"
 err=$(cat "$WORK/stderr")
 [[ "$err" == *"Game Startup Error"* ]] || fail "no title on standard error: $err"
 [[ "$err" == *$'An error occurred during game startup.\n\nUnable to write to user data folders.\n\n'"$support"* ]] \
@@ -18,7 +18,7 @@ err=$(cat "$WORK/stderr")
 # No display at all: the start fails cleanly instead of aborting in the window library.
 status=0
 timeout 10 "$BIN" /window < /dev/null 2> "$WORK/stderr" || status=$?
-[ "$status" -eq 0 ] || fail "a start without a display exited with $status: $(cat "$WORK/stderr")"
+[ "$status" -eq 1 ] || fail "a start without a display exited with $status, not 1: $(cat "$WORK/stderr")"
 grep -qF "Unable to create the game window." "$WORK/stderr" || fail "no window error: $(cat "$WORK/stderr")"
 
 # Under a display the box waits for OK, Enter, Escape or a close; the game window never appears.
@@ -41,11 +41,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill -0 "$GAME_PID" 2>/dev/null && fail "the box did not close on Enter"
-wait "$GAME_PID" || fail "exited with $? after the box"
+status=0
+wait "$GAME_PID" || status=$?
+[ "$status" -eq 1 ] || fail "exited with $status after the box, not 1"
 GAME_PID=""
 
 # QUORVANE_NO_MODAL: only the text, even with a display.
+status=0
 QUORVANE_NO_MODAL=1 XDG_DATA_HOME="$WORK/not-a-folder" timeout 10 "$BIN" /window < /dev/null 2> "$WORK/stderr" \
-    || fail "the unattended failed start exited with $?"
+    || status=$?
+[ "$status" -eq 1 ] || fail "the unattended failed start exited with $status, not 1"
 grep -qF "Unable to write to user data folders." "$WORK/stderr" || fail "no error text without the box"
 echo "failed start: ok"

@@ -12,7 +12,10 @@ grep -qxF "*** Utility Mode - game will not start and output will go to console"
 # "/pause" and a failing command would wait for a key, but not without a terminal.
 out=$(timeout 10 "$BIN" /UTILITY /Pause < /dev/null) || fail "/utility /pause exited with $?"
 [[ "$out" != *"Press any key"* ]] || fail "prompted for a key without a terminal"
-out=$(timeout 10 "$BIN" /utility /fontconvert menu.ttf menufont < /dev/null) || fail "a failed batch exited with $?"
+# A failed command ends the program at once with status 1, so scripts and builds see it.
+status=0
+out=$(timeout 10 "$BIN" /utility /fontconvert menu.ttf menufont < /dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "a failed batch exited with $status, not 1"
 [[ "$out" == *"** Font Convert failed. Option must be followed by <source path> <destination name> <character height>."* ]] \
     || fail "no font usage message:"$'\n'"$out"
 

@@ -236,6 +236,8 @@ TEST(TgaLoaderTest, DecodesPixelsAndPacketsInFileOrder)
     TgaFields raw32;
     raw32.width = 2;
     raw32.bits = 32;
+    TgaFields onePixel32 = raw32;
+    onePixel32.width = 1;
     TgaFields skipped;
     skipped.idLength = 5;
     skipped.colourMapLength = 3;
@@ -259,6 +261,8 @@ TEST(TgaLoaderTest, DecodesPixelsAndPacketsInFileOrder)
          {1, 2, 3, 4, 5, 6, 7, 8},
          {3, 2, 1, 4, 7, 6, 5, 8}},
         {"the id field and colour map length are skipped", skipped, {1, 2, 3, 4, 5, 6}, {3, 2, 1, 6, 5, 4}},
+        // Uncompressed data needs no packet byte: four bytes are the whole of a one-pixel picture.
+        {"a one-pixel 32-bit picture fills the file exactly", onePixel32, {9, 8, 7, 255}, {7, 8, 9, 255}},
     };
     for (const PacketCase& c : cases)
     {

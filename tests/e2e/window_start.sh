@@ -13,10 +13,15 @@ for _ in $(seq 150); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no game window"
-sleep 1
 grep -q "Graphics Card Details (OpenGL Support)" "$(LOG_DIR)/GameEventLog.log" || fail "no graphics card details"
+# Every resource loads before the first screen shows; the last one is the "Thump" sound.
+for _ in $(seq 600); do
+    grep -q "Thump.wav" "$(LOG_DIR)/GameEventLog.log" && break
+    sleep 0.1
+done
+sleep 1
 
-# The first screen draws: below its shapes the 640 x 480 window shows the dark blue it clears to.
+# The first screen draws: its bottom-left corner shows the dark blue of its sky.
 import -window "$window" "$WORK/window.png"
 rgb=$(convert "$WORK/window.png" -crop 1x1+20+460 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
 read -r red green blue <<< "$rgb"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The game loads every generated resource, shows its title screen, saves a screenshot on F12 and leaves on
+# Escape, all driven by real X input.
+source "$(dirname "$0")/common.bash"
+start_xvfb 1280x720x24
+
+"$BIN" /window /720 /nosound < /dev/null > "$WORK/out" 2>&1 &
+GAME_PID=$!
+log="$(LOG_DIR)/GameEventLog.log"
+for _ in $(seq 900); do
+    [ -f "$log" ] && grep -q "Thump.wav" "$log" && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while loading: $(cat "$WORK/out")"
+    sleep 0.1
+done
+grep -q "Thump.wav" "$log" || fail "loading did not finish"
+sleep 2
+
+# 25 sprite sets, the menu font, 9 tracks and 15 sounds, each reported as loaded.
+loaded=$(grep -c "^ - OK$" "$log" || true)
+[ "$loaded" -eq 50 ] || fail "$loaded resources reported OK, not 50: $(grep -B1 -i "fail" "$log" | head -20)"
+if grep -q "FAILED" "$log"; then
+    fail "a resource failed to load: $(grep -B1 "FAILED" "$log" | head -20)"
+fi
+
+window=$(xdotool search --name "^Quorvane v1.00$" | head -n1)
+xdotool key --window "$window" F12
+shot=""
+for _ in $(seq 100); do
+    shot=$(sed -n 's/^Screenshot saved: //p' "$log" | tail -n1)
+    [ -n "$shot" ] && [ -s "$shot" ] && break
+    sleep 0.1
+done
+[ -n "$shot" ] && [ -s "$shot" ] || fail "no screenshot saved"
+size=$(identify -format '%w %h' "$shot")
+[ "$size" = "1280 720" ] || fail "screenshot is $size"
+# The title screen is mostly night sky with bright artwork on it: the logo near the top centre is light.
+mean=$(convert "$shot" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
+[ "$mean" -gt 3 ] && [ "$mean" -lt 120 ] || fail "screenshot brightness $mean is not a dark sky with artwork"
+logo=$(convert "$shot" -crop 400x80+440+90 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
+[ "$logo" -gt 150 ] || fail "no bright logo at the top: $logo"
+
+xdotool key --window "$window" Escape
+for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$GAME_PID" 2>/dev/null && fail "Escape did not end the game"
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=""
+[ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+echo "title screen: ok"

@@ -14,13 +14,14 @@ trap cleanup EXIT
 start_xvfb() {
     local size="${1:-1280x1024x24}" attempt number
     # A random high display number: servers that pick the lowest free number race each other when several
-    # test runs share the machine, and two of them can end up answering on the same display.
+    # test runs share the machine, and two of them can end up answering on the same display. -noreset keeps
+    # the server from resetting (and refusing connections) each time its last client, such as xdotool, leaves.
     for attempt in 1 2 3 4 5; do
         number=$((1000 + RANDOM % 30000))
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
         : > "$WORK/displayfd"
         exec 5> "$WORK/displayfd"
-        Xvfb ":$number" -displayfd 5 -screen 0 "$size" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        Xvfb ":$number" -displayfd 5 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
         XVFB_PID=$!
         exec 5>&-
         # Xvfb writes its display number once it accepts connections; on a busy machine that can take a while.

@@ -284,14 +284,22 @@ bool IsDisplayAvailable()
     const char* displayName = std::getenv("DISPLAY");
     if (displayName == nullptr || *displayName == '\0')
         return false;
-    Xlib x;
-    if (!x.Load())
+    // The answering connection stays open for the process's life: a server whose last client leaves resets
+    // itself (as a bare Xvfb does), and the window library's own connection made during that reset fails.
+    static Xlib* x = nullptr;
+    static Display* held = nullptr;
+    if (held != nullptr)
+        return true;
+    if (x == nullptr)
+    {
+        x = new Xlib();
+        if (!x->Load())
+            return false;
+    }
+    if (x->XOpenDisplay == nullptr)
         return false;
-    Display* display = x.XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    x.XCloseDisplay(display);
-    return true;
+    held = x->XOpenDisplay(nullptr);
+    return held != nullptr;
 }
 
 bool OpenUrl(const std::string& url)

@@ -23,6 +23,7 @@ std::string GetExecutablePath();
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 // True when an X display answers on $DISPLAY; the window library aborts the process when it cannot open one.
+// Once it has answered, one idle connection is kept open so the server does not reset before the window opens.
 bool IsDisplayAvailable();
 
 // Hands the address to xdg-open (no shell involved). False when it could not be started or reported failure.

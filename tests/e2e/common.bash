@@ -14,7 +14,8 @@ trap cleanup EXIT
 start_xvfb() {
     local size="${1:-1280x1024x24}" attempt number
     # A random high display number: servers that pick the lowest free number race each other when several
-    # test runs share the machine, and two of them can end up answering on the same display.
+    # test runs share the machine, and two of them can end up answering on the same display. -noreset keeps
+    # the server from resetting (and refusing connections) each time its last client, such as xdotool, leaves.
     for attempt in 1 2 3 4 5; do
         number=$((1000 + RANDOM % 30000))
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue

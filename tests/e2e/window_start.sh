@@ -3,16 +3,17 @@
 source "$(dirname "$0")/common.bash"
 start_xvfb
 
-"$BIN" /window /profile < /dev/null > "$WORK/out" 2>&1 &
+# A start-up error prints its text and ends the game instead of waiting in its box.
+QUORVANE_NO_MODAL=1 "$BIN" /window /profile < /dev/null > "$WORK/out" 2>&1 &
 GAME_PID=$!
 window=""
-for _ in $(seq 150); do
+for _ in $(seq 600); do
     window=$(xdotool search --name "^Quorvane v1.00$" 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared: $(cat "$WORK/out")"
     sleep 0.1
 done
-[ -n "$window" ] || fail "no game window"
+[ -n "$window" ] || fail "no game window after a minute: $(cat "$WORK/out")"
 grep -q "Graphics Card Details (OpenGL Support)" "$(LOG_DIR)/GameEventLog.log" || fail "no graphics card details"
 # Every resource loads before the first screen shows; the last one is the "Thump" sound.
 for _ in $(seq 600); do

@@ -49,19 +49,12 @@ bool BitmapImageLoader_TGA::LoadFromMemory(const std::uint8_t* data, std::size_t
 
 bool BitmapImageLoader_TGA::OpenFile(const std::string& path, LittleEndianReader& reader) const
 {
-    switch (reader.OpenFile(path))
+    const char* message = nullptr;
+    const char* detail = nullptr;
+    if (LittleEndianReader::DescribeOpenFailure(reader.OpenFile(path), message, detail))
     {
-    case LittleEndianReader::OpenResult::CannotOpen:
-        LogError("OpenFile", "Unable to Open File", path);
+        LogError("OpenFile", message, path, detail);
         return false;
-    case LittleEndianReader::OpenResult::TooLarge:
-        LogError("OpenFile", "Read Error", path, "File is larger than 512 MiB.");
-        return false;
-    case LittleEndianReader::OpenResult::OutOfMemory:
-        LogError("OpenFile", "Read Error", path, "Not enough memory to read the file.");
-        return false;
-    case LittleEndianReader::OpenResult::Opened:
-        break;
     }
     EventLogger::Get().Stream() << path << "\n";
     return true;

@@ -9,6 +9,29 @@
 
 namespace lumora
 {
+bool LittleEndianReader::DescribeOpenFailure(OpenResult result, const char*& message, const char*& detail)
+{
+    detail = "";
+    switch (result)
+    {
+    case OpenResult::CannotOpen:
+        message = "Unable to Open File";
+        return true;
+    case OpenResult::TooLarge:
+        message = "Read Error";
+        detail = "File is larger than 512 MiB.";
+        return true;
+    case OpenResult::OutOfMemory:
+        message = "Read Error";
+        detail = "Not enough memory to read the file.";
+        return true;
+    case OpenResult::Opened:
+        break;
+    }
+    message = "";
+    return false;
+}
+
 LittleEndianReader::OpenResult LittleEndianReader::OpenFile(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -26,6 +26,8 @@ public:
     // before it stay readable and a read that runs into that point reports HasReadError, as a stream
     // whose error indicator was set would.
     OpenResult OpenFile(const std::string& path);
+    // The loaders' message and detail for a failed OpenFile; false (nothing to report) when it opened.
+    static bool DescribeOpenFailure(OpenResult result, const char*& message, const char*& detail);
     // Reads from a caller's buffer, which must outlive the reader.
     void OpenMemory(const std::uint8_t* data, std::size_t size);
 

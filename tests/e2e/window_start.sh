@@ -14,13 +14,13 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no game window after a minute: $(cat "$WORK/out")"
-grep -q "Graphics Card Details (OpenGL Support)" "$(LOG_DIR)/GameEventLog.log" || fail "no graphics card details"
 # Every resource loads before the first screen shows; the last one is the "Thump" sound.
 for _ in $(seq 600); do
     grep -q "Thump.wav" "$(LOG_DIR)/GameEventLog.log" && break
     sleep 0.1
 done
 sleep 1
+grep -q "Graphics Card Details (OpenGL Support)" "$(LOG_DIR)/GameEventLog.log" || fail "no graphics card details"
 
 # The first screen draws: its bottom-left corner shows the dark blue of its sky.
 import -window "$window" "$WORK/window.png"

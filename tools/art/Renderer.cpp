@@ -204,9 +204,9 @@ ArtImage RenderMesh(const Mesh& mesh, const std::vector<Material>& materials, co
         }
         const float diffuse =
             std::max(0.0f, Dot(wn, key)) * 1.05f + std::max(0.0f, Dot(wn, fill)) * 0.3f + 0.16f + 0.1f * wn.z;
-        const float spec = std::pow(std::max(0.0f, Dot(wn, halfKey)), m.shininess) * m.specular;
+        const float specularTerm = std::pow(std::max(0.0f, Dot(wn, halfKey)), m.shininess) * m.specular;
         const float rim = std::pow(1.0f - std::max(0.0f, wn.z), 3.0f) * 0.22f;
-        Vec3 c = base * diffuse + Vec3(1.0f, 0.97f, 0.9f) * spec + Vec3(0.35f, 0.5f, 0.8f) * rim;
+        Vec3 c = base * diffuse + Vec3(1.0f, 0.97f, 0.9f) * specularTerm + Vec3(0.35f, 0.5f, 0.8f) * rim;
         if (m.reflect > 0)
         {
             // Mirror of a dark sky with a bright band above: reads as polish on a moving craft.

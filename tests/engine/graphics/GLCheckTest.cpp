@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace lumora
 {
 namespace
 {
 TEST(GLCheckTest, TextureMemoryTallyCountsFourBytesPerPixelAndKeepsItsPeak)
 {
+    // The tally is process-wide and held at the top of its 32-bit range once it gets there.
     const long long before = GetTextureMemory();
     AddTextureMemory(128, 64);
-    EXPECT_EQ(GetTextureMemory() - before, 128 * 64 * 4);
+    EXPECT_EQ(GetTextureMemory(),
+              std::min<long long>(before + 128 * 64 * 4, std::numeric_limits<std::int32_t>::max()));
     EXPECT_GE(GetPeakTextureMemory(), GetTextureMemory());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/system/EventLogger.h"
+#include "support/LogCapture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,30 +25,7 @@ inline std::string TestDataPath(const std::string& relative)
     return std::string(QUORVANE_TESTDATA_DIR) + "/images/" + relative;
 }
 
-// Redirects the event log (in console mode it writes to standard output) into a string.
-class LogCapture
-{
-public:
-    LogCapture() : wasConsoleMode(lumora::EventLogger::Get().IsConsoleMode())
-    {
-        lumora::EventLogger::Get().SetConsoleMode(true);
-        previous = std::cout.rdbuf(captured.rdbuf());
-    }
-    ~LogCapture()
-    {
-        std::cout.rdbuf(previous);
-        lumora::EventLogger::Get().SetConsoleMode(wasConsoleMode);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() const { return captured.str(); }
-    bool Contains(const std::string& text) const { return Text().find(text) != std::string::npos; }
-
-private:
-    bool wasConsoleMode;
-    std::ostringstream captured;
-    std::streambuf* previous;
-};
+using LogCapture = lumora_test::LogCapture;
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/system/EventLogger.h"
+#include "support/LogCapture.h"
 #include "support/TestDisplay.h"
 
 #include <SFML/OpenGL.hpp>
@@ -24,31 +25,7 @@ namespace sprite_test
 {
 using Bytes = std::vector<std::uint8_t>;
 
-// Sends the event log (console mode writes to standard output) into a string for the test's lifetime.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        wasConsole = lumora::EventLogger::Get().IsConsoleMode();
-        lumora::EventLogger::Get().SetConsoleMode(true);
-        previous = std::cout.rdbuf(captured.rdbuf());
-    }
-    ~LogCapture()
-    {
-        std::cout.rdbuf(previous);
-        lumora::EventLogger::Get().SetConsoleMode(wasConsole);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() const { return captured.str(); }
-    bool Contains(const std::string& text) const { return Text().find(text) != std::string::npos; }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previous = nullptr;
-    bool wasConsole = false;
-};
+using LogCapture = lumora_test::LogCapture;
 
 // A fresh folder under the temporary folder, removed with its contents; Path() ends in '/'.
 class TempFolder

@@ -210,15 +210,16 @@ bool DisplayManager::Create(const std::string& title, float virtualHeight_, bool
     glClear(GL_COLOR_BUFFER_BIT);
     window->setMouseCursorVisible(false);
 
-    // Every registry load redraws the loading screen: the window's events are handled and the frame shown.
-    const auto presentFrame = [this]
-    {
-        ProcessEvents(nullptr);
-        UpdateDisplay();
-    };
-    sprites.SetLoadingView(this, presentFrame);
-    fonts.SetLoadingView(this, presentFrame);
+    // Every registry load redraws the loading screen.
+    sprites.SetLoadingView(this, [this] { PresentLoadingFrame(); });
+    fonts.SetLoadingView(this, [this] { PresentLoadingFrame(); });
     return true;
+}
+
+void DisplayManager::PresentLoadingFrame()
+{
+    ProcessEvents(nullptr);
+    UpdateDisplay();
 }
 
 bool DisplayManager::IsOpen() const

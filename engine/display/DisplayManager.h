@@ -47,6 +47,8 @@ public:
     // One window event; ProcessEvents feeds every pending event through here.
     void ProcessEvent(const sf::Event& event, GameState* current);
     void DrawMouseCursor();
+    // Shows the loading screen a registry has just drawn: handles pending window events, presents the frame.
+    void PresentLoadingFrame();
 
     // Multiplies the finished frame by the brightness factor; nothing at brightness 50.
     void ApplyBrightness();

@@ -132,12 +132,7 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
     PlayerProfileManager::Get().GetCustomControls().SetControlStates(display);
     if (sound != nullptr)
     {
-        sound->SetLoadingView(display,
-                              [this]
-                              {
-                                  display->ProcessEvents(nullptr);
-                                  display->UpdateDisplay();
-                              });
+        sound->SetLoadingView(display, [this] { display->PresentLoadingFrame(); });
     }
     display->Clear(Colour(0, 0, 0, 255));
     display->UpdateDisplay();

@@ -22,8 +22,8 @@ if grep -q "FAILED" "$log"; then
     fail "a resource failed to load: $(grep -B1 "FAILED" "$log" | head -20)"
 fi
 
-window=$(xdotool search --name "^Quorvane v1.00$" | head -n1)
-xdotool key --window "$window" F12
+# Keys go to the window under the pointer: the game fills this screen.
+xdotool key F12
 shot=""
 for _ in $(seq 100); do
     shot=$(sed -n 's/^Screenshot saved: //p' "$log" | tail -n1)
@@ -39,7 +39,7 @@ mean=$(convert "$shot" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
 logo=$(convert "$shot" -crop 400x80+440+90 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
 [ "$logo" -gt 150 ] || fail "no bright logo at the top: $logo"
 
-xdotool key --window "$window" Escape
+xdotool key Escape
 for _ in $(seq 100); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1

@@ -4,6 +4,7 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/PlayerShotState.h"
 #include "game/world/ShipTestWorld.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 
@@ -448,5 +449,54 @@ TEST(PlayerTest, RespawnedShipHasFullEnergyAndNoBurstArmed)
     EXPECT_FLOAT_EQ(ship.charge, 0.0f);
     EXPECT_EQ(ship.burstLeft, 0u);
     EXPECT_EQ(ship.rollFrames, 64u) << "a full roll ahead";
+}
+TEST(PlayerTest, ChargeGlowAndHitFlashAreDrawnOnlyWhileTheShipCanBeHit)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt(1000.0f, 900.0f);
+    ship.charge = 50.0f;
+    lumora_test::RecordingView view;
+    ship.Draw(view, 100.0f);
+    ASSERT_EQ(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0].set, SpritePlayershotBlast) << "the glow goes under the ship";
+    EXPECT_FLOAT_EQ(view.calls[0].x, 900.0f);
+    EXPECT_FLOAT_EQ(view.calls[0].y, 852.0f);
+    EXPECT_FLOAT_EQ(view.calls[0].scale, 1.0f);
+    EXPECT_EQ(view.calls[1].set, SpritePlayerShip);
+
+    view.calls.clear();
+    ship.hitFlash = 50.0f;
+    ship.DrawLights(view, 100.0f);
+    const auto discs = view.Only("DiscAdditive");
+    ASSERT_EQ(discs.size(), 3u) << "two hit-flash lights and the charge light";
+    EXPECT_FLOAT_EQ(discs[0].radius, 50.0f * 32.0f / 100.0f + 88.0f);
+    EXPECT_EQ(discs[0].colour, lumora::Colour(0x10, 0x40, 0x50));
+    EXPECT_FLOAT_EQ(discs[1].radius, 84.0f - 4.0f);
+    EXPECT_EQ(view.Count("Disc"), 1u);
+
+    // Flying in: no glow, no flash, just the ship.
+    ship.SetState(PlayerState_Spawning::Instance());
+    ship.charge = 50.0f;
+    ship.hitFlash = 50.0f;
+    view.calls.clear();
+    ship.Draw(view, 0.0f);
+    ship.DrawLights(view, 0.0f);
+    ASSERT_EQ(view.calls.size(), 1u);
+    EXPECT_EQ(view.calls[0].set, SpritePlayerShip);
+}
+
+TEST(PlayerTest, HitFlashBuzzesAndFadesUnlessTheBombIsCharging)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt();
+    ship.OnCollision(ship, 10.0f);
+    ASSERT_FLOAT_EQ(ship.hitFlash, 100.0f);
+    t.StepShips();
+    ASSERT_FALSE(t.services.soundPlayer.loops.empty());
+    EXPECT_EQ(t.services.soundPlayer.loops.back().soundId, static_cast<unsigned>(SoundShield));
+    EXPECT_FLOAT_EQ(t.services.soundPlayer.loops.back().volume, 37.0f);
+    EXPECT_FLOAT_EQ(ship.hitFlash, 97.0f);
+    t.StepShips(40);
+    EXPECT_FLOAT_EQ(ship.hitFlash, 0.0f);
 }
 } // namespace

@@ -5,11 +5,10 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
-#include "game/enemies/AgentShotStates.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentShotState.h"
 #include "game/enemies/HeavyAgentHelpers.h"
-#include "game/world/CollectableStates.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/ParticleStates.h"
 #include "game/world/World.h"
 
 #include <algorithm>
@@ -19,11 +18,6 @@ namespace
 // The bomber weaves between plus and minus this sideways speed (times gameSpeed).
 constexpr float weaveSpeed = 4.0f;
 constexpr float weaveStep = 0.1f;
-
-const Difficulty& Level()
-{
-    return World::Get().GetDifficulty();
-}
 } // namespace
 
 void AgentState_Bomber_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
@@ -43,18 +37,13 @@ float AgentState_Bomber_BASE::GetDamage(Agent& agent)
 
 void AgentState_Bomber_BASE::Kill(Agent& agent)
 {
-    if (Missile* pod = World::Get().GetCollectables().FindFree())
-    {
-        Launch(*pod, agent, CollectableState_EnergyPod::Instance());
-        pod->vx = 0.0f;
-        pod->vy = 2.0f * Level().gameSpeed;
-    }
+    DropEnergyPod(agent, 2.0f * EnemyDifficulty().gameSpeed);
     agent.SetState(AgentState_Bomber_Explosion::Instance());
 }
 
 std::int32_t AgentState_Bomber_BASE::GetScore(Agent&)
 {
-    return static_cast<std::int32_t>(1000.0f * Level().scoreFactor);
+    return ScaledScore(1000.0f);
 }
 
 bool AgentState_Bomber_BASE::TakeDamage(Agent& agent, float damage)
@@ -72,7 +61,7 @@ AgentState_Bomber_FlyingDown& AgentState_Bomber_FlyingDown::Instance()
 
 void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
 {
-    const Difficulty& level = Level();
+    const Difficulty& level = EnemyDifficulty();
     const float a = level.gameSpeed;
     agent.hitPoints = bomberHitPoints;
     agent.spriteSet = 12;
@@ -94,7 +83,7 @@ void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
 
 void AgentState_Bomber_FlyingDown::Update(Agent& agent)
 {
-    const Difficulty& level = Level();
+    const Difficulty& level = EnemyDifficulty();
     const float a = level.gameSpeed;
     agent.vx += agent.sway;
     if (agent.vx >= weaveSpeed * a)
@@ -121,16 +110,14 @@ void AgentState_Bomber_FlyingDown::Update(Agent& agent)
         agent.glow = std::max(0.0f, agent.glow - 4.0f);
 
     World& world = World::Get();
-    agent.fireTimer -= agentFrameSeconds;
+    agent.fireTimer -= agentSecondsPerFrame;
     if (agent.fireTimer <= 0.0f)
     {
         MissileManager& missiles = world.GetAgentMissiles();
         agent.fireTimer =
             missiles.GetRandom().Range(1.5f * level.enemyFireDelay, 2.0f * level.enemyFireDelay);
-        Missile* shot = missiles.FindFree();
         // A slow launch: the homing shot accelerates by itself.
-        if (shot != nullptr && FirstShipIsTarget())
-            LaunchAimed(*shot, agent, FirstShip(), 2.0f * a, AgentShotState_PlasmaBulletHoming::Instance());
+        FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 2.0f * a);
     }
     agent.PlayEngineSound(0, 4, 15.0f, 50.0f, 0.8f);
     agent.BankFrame(25.0f, 37.0f, 49.0f, weaveSpeed * a);
@@ -146,20 +133,20 @@ void AgentState_Bomber_Explosion::Enter(Agent& agent)
 {
     agent.vx *= 0.5f;
     agent.vy *= 0.5f;
-    SpawnBurstScaled(agent, 21.0f, ParticleState_Shrapnel::Instance(), 1.25f, 1.25f);
-    SpawnBurstScaled(agent, 21.0f, ParticleState_FireballTiny::Instance(), 1.5f, 0.75f);
-    SpawnBurstScaled(agent, 31.0f, ParticleState_ShrapnelShipShaped::Instance(), 1.25f, 0.75f);
+    SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.25f, 1.25f);
+    SpawnDebrisScaled(agent, 21.0f, DebrisKind::FireballTiny, 1.5f, 0.75f);
+    SpawnDebrisScaled(agent, 31.0f, DebrisKind::ShrapnelShipShaped, 1.25f, 0.75f);
     agent.spriteSet = 18;
     agent.frame = 0.0f;
     agent.scale = 1.65f;
-    World::Get().GetServices().GetSoundPlayer()->PlaySound(4, 9, 50.0f, 1.0f);
+    PlayEnemySound(4, 9, 50.0f, 1.0f);
 }
 
 void AgentState_Bomber_Explosion::Update(Agent& agent)
 {
     if (agent.frame < 20.0f)
         LaunchSecondaryBlast(agent, 194.4f, 0.35f, 0.75f);
-    agent.Decelerate(0.05f * Level().gameSpeed, 0.05f * Level().gameSpeed);
+    agent.Decelerate(0.05f * EnemyDifficulty().gameSpeed, 0.05f * EnemyDifficulty().gameSpeed);
     agent.Move();
     if (AnimateForward(agent, 0.5f, 45.0f))
         agent.SetState(AgentState_NotInUse::Instance());

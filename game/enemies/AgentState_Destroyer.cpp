@@ -7,10 +7,10 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
-#include "game/enemies/AgentShotStates.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentShotState.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/ParticleStates.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
 
@@ -21,11 +21,6 @@ namespace
 {
 constexpr float hoverLine = 300.0f;
 constexpr float dyingSeconds = 0.3f;
-
-const Difficulty& Level()
-{
-    return World::Get().GetDifficulty();
-}
 } // namespace
 
 // ---- shared slots ----
@@ -52,7 +47,7 @@ void AgentState_Destroyer_BASE::Kill(Agent& agent)
 
 std::int32_t AgentState_Destroyer_BASE::GetScore(Agent&)
 {
-    return static_cast<std::int32_t>(5000.0f * Level().scoreFactor);
+    return ScaledScore(5000.0f);
 }
 
 void AgentState_Destroyer_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -81,15 +76,12 @@ void AgentState_Destroyer_BASE::FadeGlow(Agent& agent)
 
 void AgentState_Destroyer_BASE::Fire(Agent& agent, float f)
 {
-    const Difficulty& level = Level();
-    agent.fireTimer -= agentFrameSeconds;
+    const Difficulty& level = EnemyDifficulty();
+    agent.fireTimer -= agentSecondsPerFrame;
     if (agent.fireTimer <= 0.0f)
     {
         agent.fireTimer = 0.0f;
-        Missile* shot = World::Get().GetAgentMissiles().FindFree();
-        if (shot != nullptr && FirstShipIsTarget())
-            LaunchAimed(*shot, agent, FirstShip(), 10.0f * level.enemyShotSpeed,
-                        AgentShotState_PlasmaBullet::Instance());
+        FireAtFirstShip(agent, AgentShotState_PlasmaBullet::Instance(), 10.0f * level.enemyShotSpeed);
         // stateTimer holds the shots still to come in this burst of three.
         bool burstOver = false;
         if (agent.stateTimer > 0.0f)
@@ -114,7 +106,7 @@ void AgentState_Destroyer_BASE::EngineSound(Agent& agent)
 
 void AgentState_Destroyer_BASE::Bank(Agent& agent)
 {
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 8.0f * Level().gameSpeed);
+    agent.BankFrame(58.0f, 70.0f, 82.0f, 8.0f * EnemyDifficulty().gameSpeed);
 }
 
 // ---- flying states ----
@@ -127,7 +119,7 @@ AgentState_Destroyer_FlyingUp& AgentState_Destroyer_FlyingUp::Instance()
 
 void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
 {
-    const Difficulty& level = Level();
+    const Difficulty& level = EnemyDifficulty();
     agent.hitPoints = destroyerHitPoints;
     agent.spriteSet = 13;
     agent.frame = 12.0f;
@@ -139,7 +131,7 @@ void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
 
 void AgentState_Destroyer_FlyingUp::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     agent.vx += agent.sway;
     if (std::abs(agent.vx) >= 8.0f * a)
         agent.sway = -agent.sway;
@@ -164,7 +156,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
 {
     if (agent.vx == 0.0f)
     {
-        if (AnimateForward(agent, 0.5f * Level().enemySpeed, 58.0f))
+        if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
             agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
     else
@@ -190,7 +182,7 @@ AgentState_Destroyer_Hovering& AgentState_Destroyer_Hovering::Instance()
 
 void AgentState_Destroyer_Hovering::Enter(Agent& agent)
 {
-    agent.fireTimer = 0.9f * Level().enemyFireDelay;
+    agent.fireTimer = 0.9f * EnemyDifficulty().enemyFireDelay;
 }
 
 void AgentState_Destroyer_Hovering::Update(Agent& agent)
@@ -200,7 +192,7 @@ void AgentState_Destroyer_Hovering::Update(Agent& agent)
         agent.SetState(AgentState_Destroyer_GameOverExit::Instance());
         return;
     }
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     if (FirstShipIsTarget())
         agent.vx += StepTowards(agent.x, FirstShip().x, 0.15f * a);
     else
@@ -230,7 +222,7 @@ void AgentState_Destroyer_ChargeAttack::Enter(Agent& agent)
 
 void AgentState_Destroyer_ChargeAttack::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     if (FirstShipIsTarget())
     {
         const Player& ship = FirstShip();
@@ -247,7 +239,7 @@ void AgentState_Destroyer_ChargeAttack::Update(Agent& agent)
     Fire(agent, 1.0f);
     EngineSound(agent);
     Bank(agent);
-    agent.attackValue -= agentFrameSeconds;
+    agent.attackValue -= agentSecondsPerFrame;
     if (agent.attackValue <= 0.0f)
     {
         agent.attackValue = 0.0f;
@@ -270,7 +262,7 @@ void AgentState_Destroyer_ChargeAttackFinal::Enter(Agent& agent)
 
 void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     if (FirstShipIsTarget())
     {
         agent.vx += StepTowards(agent.x, FirstShip().x, 0.5f * a);
@@ -305,7 +297,7 @@ AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()
 
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
@@ -339,9 +331,9 @@ void AgentState_Destroyer_Dying::Update(Agent& agent)
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.5f, 1.0f);
     if (frameCount % 6 == 0)
-        World::Get().GetServices().GetSoundPlayer()->PlaySound(4, 7, 40.0f, 1.0f);
+        PlayEnemySound(4, 7, 40.0f, 1.0f);
     agent.Move();
-    agent.fireTimer -= agentFrameSeconds;
+    agent.fireTimer -= agentSecondsPerFrame;
     if (agent.fireTimer <= 0.0f)
     {
         agent.fireTimer = 0.0f;
@@ -376,14 +368,14 @@ void AgentState_Destroyer_Explosion::Enter(Agent& agent)
 {
     agent.vx = 0.0f;
     agent.vy = 0.0f;
-    SpawnBurstScaled(agent, 31.0f, ParticleState_Shrapnel::Instance(), 1.5f, 1.5f);
-    SpawnBurstScaled(agent, 41.0f, ParticleState_FireballTiny::Instance(), 1.1f, 1.25f);
+    SpawnDebrisScaled(agent, 31.0f, DebrisKind::Shrapnel, 1.5f, 1.5f);
+    SpawnDebrisScaled(agent, 41.0f, DebrisKind::FireballTiny, 1.1f, 1.25f);
     const float shipShapedScale = World::Get().GetShrapnel().GetRandom().Range(1.0f, 1.7f);
-    SpawnBurstScaled(agent, 101.0f, ParticleState_ShrapnelShipShaped::Instance(), shipShapedScale, 1.25f);
+    SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.25f);
     agent.frame = 0.0f;
     agent.spriteSet = 18;
     agent.scale *= 2.0f;
-    World::Get().GetServices().GetSoundPlayer()->PlaySound(4, 9, 80.0f, 1.0f);
+    PlayEnemySound(4, 9, 80.0f, 1.0f);
 }
 
 void AgentState_Destroyer_Explosion::Update(Agent& agent)

@@ -8,12 +8,12 @@
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
-#include "game/enemies/AgentShotStates.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentShotState.h"
 #include "game/enemies/AgentState_Destroyer.h"
-#include "game/enemies/AgentState_MiniInterceptor.h"
+#include "game/enemies/AgentState_Interceptor.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/ParticleStates.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
 
@@ -28,15 +28,10 @@ constexpr float dyingSeconds = 0.5f;
 constexpr float repairHeight = -256.0f;
 constexpr std::int32_t dreadnoughtSpriteSet = 14;
 
-const Difficulty& Level()
-{
-    return World::Get().GetDifficulty();
-}
-
 // One cannon's shot straight down, with its muzzle flash; either is skipped when the pool is full.
 void FireSalvo(Agent& agent, float dx, float dy)
 {
-    const Difficulty& level = Level();
+    const Difficulty& level = EnemyDifficulty();
     MissileManager& missiles = World::Get().GetAgentMissiles();
     const float muzzleX = agent.x + agent.scale * dx;
     const float muzzleY = agent.y + agent.scale * dy;
@@ -88,7 +83,7 @@ void AgentState_Dreadnought_BASE::Kill(Agent& agent)
 
 std::int32_t AgentState_Dreadnought_BASE::GetScore(Agent&)
 {
-    return static_cast<std::int32_t>(10000.0f * Level().scoreFactor);
+    return ScaledScore(10000.0f);
 }
 
 void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -143,7 +138,7 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
     Agent* fighter = agents.GetFreeAgent();
     if (fighter != nullptr)
     {
-        const float a = Level().gameSpeed;
+        const float a = EnemyDifficulty().gameSpeed;
         // The hangars sit about a third of the hull's width out from the centre.
         const float width = static_cast<float>(world.GetServices().GetSpriteResource()->GetSpriteWidth(
             agent.GetSpriteSet(), static_cast<int>(agent.GetFrame())));
@@ -172,15 +167,12 @@ void AgentState_Dreadnought_BASE::FadeGlow(Agent& agent)
 
 void AgentState_Dreadnought_BASE::Fire(Agent& agent, float f)
 {
-    const Difficulty& level = Level();
-    agent.fireTimer -= agentFrameSeconds;
+    const Difficulty& level = EnemyDifficulty();
+    agent.fireTimer -= agentSecondsPerFrame;
     if (agent.fireTimer > 0.0f)
         return;
     agent.fireTimer = 0.0f;
-    Missile* shot = World::Get().GetAgentMissiles().FindFree();
-    if (shot != nullptr && FirstShipIsTarget())
-        LaunchAimed(*shot, agent, FirstShip(), 10.0f * level.enemyShotSpeed,
-                    AgentShotState_PlasmaBulletHoming::Instance());
+    FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 10.0f * level.enemyShotSpeed);
     // stateTimer holds the shots still to come in this burst of two.
     bool burstOver = false;
     if (agent.stateTimer > 0.0f)
@@ -208,7 +200,7 @@ void AgentState_Dreadnought_BASE::EngineSound(Agent& agent)
 
 void AgentState_Dreadnought_BASE::Bank(Agent& agent)
 {
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 6.0f * Level().gameSpeed);
+    agent.BankFrame(58.0f, 70.0f, 82.0f, 6.0f * EnemyDifficulty().gameSpeed);
 }
 
 void AgentState_Dreadnought_BASE::Finish(Agent& agent)
@@ -223,7 +215,7 @@ void AgentState_Dreadnought_BASE::SteerSideways(Agent& agent, float amount)
     if (FirstShipIsTarget())
         agent.vx += StepTowards(agent.x, FirstShip().x, amount);
     else
-        agent.Decelerate(0.1f * Level().gameSpeed, 0.0f);
+        agent.Decelerate(0.1f * EnemyDifficulty().gameSpeed, 0.0f);
 }
 
 // ---- flying states ----
@@ -236,7 +228,7 @@ AgentState_Dreadnought_FlyingUp& AgentState_Dreadnought_FlyingUp::Instance()
 
 void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
 {
-    const Difficulty& level = Level();
+    const Difficulty& level = EnemyDifficulty();
     agent.hitPoints = dreadnoughtHitPoints;
     agent.spriteSet = dreadnoughtSpriteSet;
     agent.frame = 12.0f;
@@ -248,7 +240,7 @@ void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
 
 void AgentState_Dreadnought_FlyingUp::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     agent.vx += agent.sway;
     if (std::abs(agent.vx) >= 6.0f * a)
         agent.sway = -agent.sway;
@@ -287,7 +279,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
             agent.frame = 25.0f;
         }
     }
-    else if (AnimateForward(agent, 0.5f * Level().enemySpeed, 58.0f))
+    else if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
     {
         agent.SetState(AgentState_Dreadnought_Hovering::Instance());
         // It waits silently for its first command.
@@ -306,7 +298,7 @@ AgentState_Dreadnought_Hovering& AgentState_Dreadnought_Hovering::Instance()
 
 void AgentState_Dreadnought_Hovering::Enter(Agent& agent)
 {
-    agent.fireTimer = 1.35f * Level().enemyFireDelay;
+    agent.fireTimer = 1.35f * EnemyDifficulty().enemyFireDelay;
 }
 
 void AgentState_Dreadnought_Hovering::Update(Agent& agent)
@@ -316,7 +308,7 @@ void AgentState_Dreadnought_Hovering::Update(Agent& agent)
         agent.SetState(AgentState_Dreadnought_GameOverExit::Instance());
         return;
     }
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= hoverLine)
         agent.Decelerate(0.0f, 0.5f * a);
@@ -342,7 +334,7 @@ void AgentState_Dreadnought_ChargeAttack::Enter(Agent& agent)
 
 void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     if (FirstShipIsTarget())
     {
         const Player& ship = FirstShip();
@@ -358,7 +350,7 @@ void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
     FadeGlow(agent);
     Fire(agent, 1.0f);
     Finish(agent);
-    agent.attackValue -= agentFrameSeconds;
+    agent.attackValue -= agentSecondsPerFrame;
     if (agent.attackValue <= 0.0f)
     {
         agent.attackValue = 0.0f;
@@ -380,7 +372,7 @@ void AgentState_Dreadnought_ChargeAttackFinal::Enter(Agent& agent)
 
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     if (FirstShipIsTarget())
     {
         agent.vx += StepTowards(agent.x, FirstShip().x, 0.5f * a);
@@ -415,7 +407,7 @@ AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instan
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
@@ -444,7 +436,7 @@ void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
 
 void AgentState_Dreadnought_Retreat::Update(Agent& agent)
 {
-    const float a = Level().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= repairHeight)
     {
@@ -480,7 +472,7 @@ void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
 
 void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 {
-    const Difficulty& level = Level();
+    const Difficulty& level = EnemyDifficulty();
     const float a = level.gameSpeed;
     SteerSideways(agent, 0.5f * a);
     if (agent.y >= 600.0f)
@@ -491,7 +483,7 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
     agent.Move();
     if (agent.y >= hoverLine)
     {
-        agent.fireTimer -= agentFrameSeconds;
+        agent.fireTimer -= agentSecondsPerFrame;
         if (agent.fireTimer <= 0.0f)
         {
             agent.fireTimer = 0.0f;
@@ -505,7 +497,7 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
             else
             {
                 // Time left over from an interrupted charge keeps the guns going a little longer.
-                agent.attackValue -= agentFrameSeconds;
+                agent.attackValue -= agentSecondsPerFrame;
                 if (agent.attackValue <= 0.0f)
                 {
                     agent.attackValue = 0.0f;
@@ -537,9 +529,9 @@ void AgentState_Dreadnought_Dying::Update(Agent& agent)
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.7f, 1.5f);
     if (frameCount % 6 == 0)
-        World::Get().GetServices().GetSoundPlayer()->PlaySound(4, 7, 45.0f, 1.0f);
+        PlayEnemySound(4, 7, 45.0f, 1.0f);
     agent.Move();
-    agent.fireTimer -= agentFrameSeconds;
+    agent.fireTimer -= agentSecondsPerFrame;
     if (agent.fireTimer <= 0.0f)
     {
         agent.fireTimer = 0.0f;
@@ -575,15 +567,15 @@ void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
     World& world = World::Get();
     agent.vx = 0.0f;
     agent.vy = 0.0f;
-    SpawnBurstScaled(agent, 21.0f, ParticleState_Shrapnel::Instance(), 1.5f, 1.75f);
-    SpawnBurstScaled(agent, 31.0f, ParticleState_Shrapnel::Instance(), 1.6f, 1.5f);
-    SpawnBurstScaled(agent, 41.0f, ParticleState_FireballTiny::Instance(), 1.1f, 1.35f);
+    SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.5f, 1.75f);
+    SpawnDebrisScaled(agent, 31.0f, DebrisKind::Shrapnel, 1.6f, 1.5f);
+    SpawnDebrisScaled(agent, 41.0f, DebrisKind::FireballTiny, 1.1f, 1.35f);
     const float shipShapedScale = world.GetShrapnel().GetRandom().Range(1.2f, 1.8f);
-    SpawnBurstScaled(agent, 101.0f, ParticleState_ShrapnelShipShaped::Instance(), shipShapedScale, 1.35f);
+    SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.35f);
     agent.frame = 0.0f;
     agent.spriteSet = 18;
     agent.scale *= 2.0f;
-    world.GetServices().GetSoundPlayer()->PlaySound(4, 9, 85.0f, 1.0f);
+    PlayEnemySound(4, 9, 85.0f, 1.0f);
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
 }

@@ -8,12 +8,11 @@
 #include "engine/system/AngleHelpers.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
-#include "game/enemies/AgentShotStates.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentShotState.h"
 #include "game/enemies/AgentState_Rock.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/ExplosionStates.h"
-#include "game/world/ParticleStates.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
 
@@ -41,13 +40,13 @@ void AgentState_GunTurret::Enter(Agent& agent)
     // Barrel pointing down.
     agent.rotation = 180.0f;
     agent.fireTimer =
-        World::Get().GetRocks().GetRandom().Range(0.0f, 0.8f * World::Get().GetDifficulty().enemyFireDelay);
+        World::Get().GetRocks().GetRandom().Range(0.0f, 0.8f * EnemyDifficulty().enemyFireDelay);
 }
 
 void AgentState_GunTurret::Update(Agent& agent)
 {
     World& world = World::Get();
-    const Difficulty& level = world.GetDifficulty();
+    const Difficulty& level = EnemyDifficulty();
     const float a = level.gameSpeed;
     const float g = level.enemyFireDelay;
     if (FirstShipIsTarget())
@@ -60,7 +59,7 @@ void AgentState_GunTurret::Update(Agent& agent)
         // Above the top edge it turns but holds its fire.
         if (agent.y > 0.0f)
         {
-            agent.fireTimer -= agentFrameSeconds;
+            agent.fireTimer -= agentSecondsPerFrame;
             if (agent.fireTimer <= 0.0f)
             {
                 agent.fireTimer = 0.0f;
@@ -120,23 +119,18 @@ float AgentState_GunTurret::GetDamage(Agent& agent)
 
 std::int32_t AgentState_GunTurret::GetScore(Agent&)
 {
-    return static_cast<std::int32_t>(500.0f * World::Get().GetDifficulty().scoreFactor);
+    return ScaledScore(500.0f);
 }
 
 void AgentState_GunTurret::Kill(Agent& agent)
 {
-    World& world = World::Get();
     SplitRock(agent, gunTurretBaseScale, static_cast<float>(gunTurretBaseFrame));
-    world.GetServices().GetSoundPlayer()->PlaySound(4, 8, 40.0f, 0.9f);
-    if (Missile* blast = world.GetExplosions().FindFree())
-    {
-        Launch(*blast, agent, ExplosionState_ExplosionRock::Instance());
-        blast->scale = 1.4f;
-    }
+    PlayEnemySound(4, 8, 40.0f, 0.9f);
+    LaunchRockBlast(agent, 1.4f);
     agent.vx *= 0.5f;
     agent.vy *= 0.5f;
-    SpawnBurst(agent, 32.0f, ParticleState_RockShrapnel::Instance());
-    SpawnBurstScaled(agent, 20.0f, ParticleState_Shrapnel::Instance(), 1.2f, 1.0f);
-    SpawnBurstScaled(agent, 12.0f, ParticleState_FireballTiny::Instance(), 1.5f, 0.75f);
+    SpawnDebris(agent, 32.0f, DebrisKind::RockShrapnel);
+    SpawnDebrisScaled(agent, 20.0f, DebrisKind::Shrapnel, 1.2f, 1.0f);
+    SpawnDebrisScaled(agent, 12.0f, DebrisKind::FireballTiny, 1.5f, 0.75f);
     agent.SetState(AgentState_NotInUse::Instance());
 }

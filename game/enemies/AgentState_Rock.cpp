@@ -7,9 +7,9 @@
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/ExplosionStates.h"
-#include "game/world/ParticleStates.h"
 #include "game/world/World.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ void AgentState_Rock::Update(Agent& agent)
 {
     // The rock tumbles through its shape's frames and wraps round.
     const float base = static_cast<float>(RockShapeFrame(agent.frame));
-    if (AnimateForward(agent, 0.25f * World::Get().GetDifficulty().enemySpeed, base + rockFramesPerShape))
+    if (AnimateForward(agent, 0.25f * EnemyDifficulty().enemySpeed, base + rockFramesPerShape))
         agent.frame = base;
     // A stopped rock starts drifting down again.
     if (std::abs(agent.vx) < 1.0f && std::abs(agent.vy) < 1.0f)
@@ -80,27 +80,22 @@ float AgentState_Rock::GetMass(Agent& agent)
 
 float AgentState_Rock::GetDamage(Agent& agent)
 {
-    if (agent.scale < 1.0f && World::Get().GetDifficulty().oneHitMode)
+    if (agent.scale < 1.0f && EnemyDifficulty().oneHitMode)
         return 0.0f;
     return agent.hitPoints;
 }
 
 void AgentState_Rock::Kill(Agent& agent)
 {
-    World& world = World::Get();
     if (agent.scale > 1.0f)
         SplitRock(agent, agent.scale, -1.0f);
     // Larger rocks sound deeper.
-    world.GetServices().GetSoundPlayer()->PlaySound(ChannelForScale(agent.scale, 5), 8, agent.scale * 35.0f,
+    PlayEnemySound(ChannelForScale(agent.scale, 5), 8, agent.scale * 35.0f,
                                                     (1.0f / agent.scale - 1.0f) / 1.5f + 1.0f);
-    if (Missile* blast = world.GetExplosions().FindFree())
-    {
-        Launch(*blast, agent, ExplosionState_ExplosionRock::Instance());
-        blast->scale = agent.scale * 0.45f;
-    }
+    LaunchRockBlast(agent, agent.scale * 0.45f);
     agent.vx *= 0.5f;
     agent.vy *= 0.5f;
-    SpawnBurst(agent, agent.scale * 16.0f, ParticleState_RockShrapnel::Instance());
+    SpawnDebris(agent, agent.scale * 16.0f, DebrisKind::RockShrapnel);
     // Rocks have no explosion state.
     agent.SetState(AgentState_NotInUse::Instance());
 }
@@ -146,7 +141,7 @@ void SplitRock(Agent& source, float parentScale, float rockFrame)
 {
     World& world = World::Get();
     lumora::RandomNumberGenerator& random = world.GetRocks().GetRandom();
-    const float a = world.GetDifficulty().gameSpeed;
+    const float a = EnemyDifficulty().gameSpeed;
     const float firstAngle = random.Range(0.0f, 360.0f);
     for (int i = 0; i < 3; ++i)
     {

@@ -1,10 +1,9 @@
-// Target ship queries and the blasts and smoke of the large enemy ships.
+// Target ship queries, and the debris, blasts, smoke and pods of the large enemies.
 #include "game/enemies/HeavyAgentHelpers.h"
 
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/ExplosionStates.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
@@ -36,34 +35,28 @@ float StepTowards(float own, float target, float amount)
     return target <= own ? -amount : amount;
 }
 
-void LaunchSecondaryBlast(Agent& source, float maxDistance, float scaleMin, float scaleMax)
+void SpawnDebris(Agent&, float, DebrisKind)
 {
-    MissileManager& explosions = World::Get().GetExplosions();
-    Missile* blast = explosions.FindFree();
-    if (blast == nullptr)
-        return;
-    Launch(*blast, source, ExplosionState_Exploding::Instance());
-    lumora::RandomNumberGenerator& random = explosions.GetRandom();
-    const float distance = random.Range(0.0f, maxDistance);
-    const float angle = random.Range(0.0f, 360.0f);
-    blast->PlaceAround(source, angle, distance);
-    blast->scale = random.Range(scaleMin, scaleMax);
+    // The particle states arrive with the world's explosions; until then no debris is thrown.
 }
 
-void LaunchDamageSmoke(Agent& boss)
+void SpawnDebrisScaled(Agent&, float, DebrisKind, float, float)
 {
-    MissileManager& explosions = World::Get().GetExplosions();
-    Missile* smoke = explosions.FindFree();
-    if (smoke == nullptr)
-        return;
-    Launch(*smoke, boss, ExplosionState_Burning::Instance());
-    lumora::RandomNumberGenerator& random = explosions.GetRandom();
-    const float distance = random.Range(0.0f, 20.0f) * boss.scale;
-    const float angle = random.Range(0.0f, 360.0f);
-    smoke->PlaceAround(boss, angle, distance);
-    // Smoke rises from the hull, not from its centre.
-    smoke->y -= 30.0f;
-    smoke->scale = random.Range(0.5f, 0.75f) * boss.scale;
-    smoke->vx = boss.vx * 0.5f + random.Range(-1.0f, 1.0f);
-    smoke->vy = boss.vy * 0.5f + random.Range(-0.5f, -1.5f);
+}
+
+void LaunchSecondaryBlast(Agent&, float, float, float)
+{
+}
+
+void LaunchDamageSmoke(Agent&)
+{
+}
+
+void LaunchRockBlast(Agent&, float)
+{
+}
+
+bool DropEnergyPod(Agent&, float)
+{
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentState_GunTurret.h"
+#include "game/world/MissileState.h"
 #include "tests/game/enemies/HeavyAgentFixture.h"
 
 #include <gtest/gtest.h>

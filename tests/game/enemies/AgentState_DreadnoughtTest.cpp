@@ -2,9 +2,9 @@
 // attack and the end of the level, all stepped without a window.
 #include "game/enemies/AgentState_Dreadnought.h"
 
-#include "game/enemies/AgentShotStates.h"
+#include "game/enemies/AgentShotState.h"
 #include "game/enemies/AgentState_Destroyer.h"
-#include "game/enemies/AgentState_MiniInterceptor.h"
+#include "game/enemies/AgentState_Interceptor.h"
 #include "tests/game/enemies/HeavyAgentFixture.h"
 
 #include <gtest/gtest.h>

@@ -25,8 +25,8 @@ TEST_F(HeavyAgentTest, BomberSwingsOutwardsFirstThenWeavesBetweenItsLimits)
     for (const auto& c : cases)
     {
         StartGame(c.level);
-        Agent& bomber = Place(world->GetAgents(), AgentState_Bomber_FlyingDown::Instance(), c.x, -80.0f, 0.0f,
-                              2.0f);
+        Agent& bomber =
+            Place(world->GetAgents(), AgentState_Bomber_FlyingDown::Instance(), c.x, -80.0f, 0.0f, 2.0f);
         EXPECT_EQ(bomber.vx, c.vx) << "x " << c.x;
         float lowest = 0.0f;
         float highest = 0.0f;
@@ -67,6 +67,7 @@ TEST_F(HeavyAgentTest, BomberDropsAPodOnlyWhenACollectableSlotIsFree)
             collectables.GetMissile(i).state = &Occupied::Instance();
         Agent& bomber =
             Place(world->GetAgents(), AgentState_Bomber_FlyingDown::Instance(), 700.0f, 400.0f, 3.0f, 2.0f);
+        bomber.vx = 3.0f;
         bomber.OnCollision(Ship(), 5000.0f);
         EXPECT_EQ(bomber.state, &AgentState_Bomber_Explosion::Instance());
         EXPECT_FALSE(bomber.IsCollidable());

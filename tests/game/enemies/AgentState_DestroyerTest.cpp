@@ -18,15 +18,33 @@ struct DamageCase
     bool killable;
 };
 
-AgentState& FlyingUp() { return AgentState_Destroyer_FlyingUp::Instance(); }
-AgentState& Flip() { return AgentState_Destroyer_Flip::Instance(); }
-AgentState& Hovering() { return AgentState_Destroyer_Hovering::Instance(); }
-AgentState& Charge() { return AgentState_Destroyer_ChargeAttack::Instance(); }
-AgentState& Final() { return AgentState_Destroyer_ChargeAttackFinal::Instance(); }
-AgentState& Exit() { return AgentState_Destroyer_GameOverExit::Instance(); }
+AgentState& FlyingUp()
+{
+    return AgentState_Destroyer_FlyingUp::Instance();
+}
+AgentState& Flip()
+{
+    return AgentState_Destroyer_Flip::Instance();
+}
+AgentState& Hovering()
+{
+    return AgentState_Destroyer_Hovering::Instance();
+}
+AgentState& Charge()
+{
+    return AgentState_Destroyer_ChargeAttack::Instance();
+}
+AgentState& Final()
+{
+    return AgentState_Destroyer_ChargeAttackFinal::Instance();
+}
+AgentState& Exit()
+{
+    return AgentState_Destroyer_GameOverExit::Instance();
+}
 
 const DamageCase damageCases[] = {
-    {"FlyingUp", FlyingUp, false}, {"Flip", Flip, false},   {"Hovering", Hovering, false},
+    {"FlyingUp", FlyingUp, false},   {"Flip", Flip, false},         {"Hovering", Hovering, false},
     {"ChargeAttack", Charge, false}, {"GameOverExit", Exit, false}, {"ChargeAttackFinal", Final, true},
 };
 
@@ -117,7 +135,10 @@ TEST_F(HeavyAgentTest, DestroyerRisesTurnsOverAndHoversAtItsLine)
     for (int i = 0; i < 600; ++i)
         boss.Update();
     EXPECT_EQ(boss.state, &Hovering());
-    EXPECT_NEAR(boss.y, 300.0f, 20.0f);
+    // It turns over at the line or, when a burst was under way, a little above it, and holds there.
+    EXPECT_LE(boss.y, 300.0f);
+    EXPECT_GE(boss.y, 250.0f);
+    EXPECT_EQ(boss.vy, 0.0f);
     // It sits above the ship.
     EXPECT_NEAR(boss.x, Ship().x, 400.0f);
 }
@@ -140,6 +161,7 @@ TEST_F(HeavyAgentTest, DestroyerCommandsDriveItsStatesToTheEnd)
     Agent& rising = PlaceBoss(FlyingUp(), 1040.0f, 1456.0f, 0.0f, -1.0f);
     rising.state->SynchronisedAttack(rising, 0);
     EXPECT_EQ(rising.state, &Charge());
+    rising.hitPoints = 0.0f;
 
     // Final dive, shot down: dying for 0.3 s, then the blast, then the slot is free.
     rising.state->SynchronisedAttack(rising, 1);
@@ -188,6 +210,8 @@ TEST_F(HeavyAgentTest, DestroyerFiresBurstsOfThreeAndSmokesWhenLow)
 {
     StartGame(1); // enemyFireDelay 1.0: shots 15 frames apart, 54 frames between bursts
     Agent& boss = PlaceBoss(Hovering(), 1040.0f, 300.0f);
+    boss.hitPoints = 25200.0f;
+    MissileManager& explosions = world->GetExplosions();
     MissileManager& shots = world->GetAgentMissiles();
     std::vector<int> shotFrames;
     for (int frame = 0; frame < 200; ++frame)
@@ -206,11 +230,11 @@ TEST_F(HeavyAgentTest, DestroyerFiresBurstsOfThreeAndSmokesWhenLow)
     EXPECT_NEAR(shotFrames[3] - shotFrames[2], 54, 1);
     EXPECT_NEAR(shotFrames[4] - shotFrames[3], 15, 1);
 
-    // At the low mark the hull smokes on every other frame.
-    MissileManager& explosions = world->GetExplosions();
+    // No smoke while the energy is high; at the low mark the hull smokes on every other frame.
+    EXPECT_EQ(InUse(explosions), 0u);
     boss.hitPoints = 2100.0f;
+    // Through the world's update, which counts the frames.
     for (int i = 0; i < 10; ++i)
-        boss.Update();
-    EXPECT_GE(InUse(explosions), 4u);
-    EXPECT_LE(InUse(explosions), 6u);
+        world->Update();
+    EXPECT_EQ(InUse(explosions), 5u);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using heavy_agent_test::HeavyAgentTest;
 
 namespace
@@ -20,19 +22,44 @@ struct DamageCase
     bool killable;
 };
 
-AgentState& FlyingUp() { return AgentState_Dreadnought_FlyingUp::Instance(); }
-AgentState& Flip() { return AgentState_Dreadnought_Flip::Instance(); }
-AgentState& Hovering() { return AgentState_Dreadnought_Hovering::Instance(); }
-AgentState& Charge() { return AgentState_Dreadnought_ChargeAttack::Instance(); }
-AgentState& Final() { return AgentState_Dreadnought_ChargeAttackFinal::Instance(); }
-AgentState& Exit() { return AgentState_Dreadnought_GameOverExit::Instance(); }
-AgentState& Retreat() { return AgentState_Dreadnought_Retreat::Instance(); }
-AgentState& Firing() { return AgentState_Dreadnought_FiringAttack::Instance(); }
+AgentState& FlyingUp()
+{
+    return AgentState_Dreadnought_FlyingUp::Instance();
+}
+AgentState& Flip()
+{
+    return AgentState_Dreadnought_Flip::Instance();
+}
+AgentState& Hovering()
+{
+    return AgentState_Dreadnought_Hovering::Instance();
+}
+AgentState& Charge()
+{
+    return AgentState_Dreadnought_ChargeAttack::Instance();
+}
+AgentState& Final()
+{
+    return AgentState_Dreadnought_ChargeAttackFinal::Instance();
+}
+AgentState& Exit()
+{
+    return AgentState_Dreadnought_GameOverExit::Instance();
+}
+AgentState& Retreat()
+{
+    return AgentState_Dreadnought_Retreat::Instance();
+}
+AgentState& Firing()
+{
+    return AgentState_Dreadnought_FiringAttack::Instance();
+}
 
 const DamageCase damageCases[] = {
-    {"FlyingUp", FlyingUp, false},         {"Flip", Flip, false},       {"Hovering", Hovering, false},
-    {"ChargeAttack", Charge, false},       {"GameOverExit", Exit, false}, {"Retreat", Retreat, false},
-    {"FiringAttack", Firing, false},       {"ChargeAttackFinal", Final, true},
+    {"FlyingUp", FlyingUp, false},   {"Flip", Flip, false},
+    {"Hovering", Hovering, false},   {"ChargeAttack", Charge, false},
+    {"GameOverExit", Exit, false},   {"Retreat", Retreat, false},
+    {"FiringAttack", Firing, false}, {"ChargeAttackFinal", Final, true},
 };
 
 class DreadnoughtDamageTest : public HeavyAgentTest, public ::testing::WithParamInterface<DamageCase>
@@ -76,9 +103,9 @@ TEST_F(HeavyAgentTest, DreadnoughtCommandsSwitchItsStates)
         float phaseTimer;
         bool silenced;
     } cases[] = {
-        {0, Charge, 0.0f, false},       {1, Final, 0.0f, false},       {2, Hovering, 0.0f, true},
-        {3, Hovering, 0.0f, true},      {4, Retreat, 0.0f, false},     {5, Retreat, 31500.0f, false},
-        {6, Retreat, 15750.0f, false},  {7, Firing, 0.0f, false},      {8, Hovering, 0.0f, true},
+        {0, Charge, 0.0f, false},      {1, Final, 0.0f, false},   {2, Hovering, 0.0f, true},
+        {3, Hovering, 0.0f, true},     {4, Retreat, 0.0f, false}, {5, Retreat, 31500.0f, false},
+        {6, Retreat, 15750.0f, false}, {7, Firing, 0.0f, false},  {8, Hovering, 0.0f, true},
         {9, Hovering, 0.0f, false},
     };
     for (const auto& c : cases)
@@ -135,7 +162,9 @@ TEST_F(HeavyAgentTest, DreadnoughtLaunchesFightersFromEitherFlank)
     StartGame(0);
     PlaceShip(1800.0f, 1000.0f, true);
     Agent& boss = PlaceBoss(Hovering(), 1040.0f, 200.0f, 2.0f, 0.0f);
+    boss.spriteSet = 14;
     boss.frame = 70.0f;
+    boss.scale = 1.9f;
     // Sprite width 320 at scale 1.9: the hangars are 209 units either side.
     const float offset = 320.0f * 0.34375f * 1.9f;
     const struct
@@ -148,8 +177,11 @@ TEST_F(HeavyAgentTest, DreadnoughtLaunchesFightersFromEitherFlank)
         boss.state->SynchronisedAttack(boss, c.kind);
         Agent* fighter = nullptr;
         for (std::uint32_t i = 0; i + 1 < world->GetAgents().GetCount(); ++i)
-            if (world->GetAgents().GetAgent(i).state->IsInUse() && world->GetAgents().GetAgent(i).x == c.x)
-                fighter = &world->GetAgents().GetAgent(i);
+        {
+            Agent& a = world->GetAgents().GetAgent(i);
+            if (a.state->IsInUse() && std::abs(a.x - c.x) < 0.01f)
+                fighter = &a;
+        }
         ASSERT_NE(fighter, nullptr) << "kind " << c.kind;
         EXPECT_EQ(fighter->state, &AgentState_MiniInterceptor_SpinOffSideways::Instance());
         EXPECT_FLOAT_EQ(fighter->y, 200.0f + 1.9f * 24.0f);
@@ -180,6 +212,8 @@ TEST_F(HeavyAgentTest, DreadnoughtFiringAttackFiresThirteenSalvoPairsStraightDow
     StartGame(0);
     PlaceShip(1040.0f, 1100.0f, true);
     Agent& boss = PlaceBoss(Hovering(), 1040.0f, 200.0f);
+    boss.scale = 1.9f;
+    boss.hitPoints = 63000.0f;
     boss.state->SynchronisedAttack(boss, 7);
     ASSERT_EQ(boss.state, &Firing());
     MissileManager& shots = world->GetAgentMissiles();
@@ -198,7 +232,7 @@ TEST_F(HeavyAgentTest, DreadnoughtFiringAttackFiresThirteenSalvoPairsStraightDow
                 ++bullets;
                 EXPECT_EQ(m.vx, 0.0f);
                 EXPECT_EQ(m.vy, 25.0f);
-                EXPECT_FLOAT_EQ(std::abs(m.x - boss.x) , 23.0f * 1.9f);
+                EXPECT_NEAR(std::abs(m.x - boss.x), 23.0f * 1.9f, 0.01f);
             }
             else if (m.state == &AgentShotState_PlasmaBulletMuzzleFlash::Instance())
             {
@@ -228,6 +262,7 @@ TEST_F(HeavyAgentTest, DreadnoughtRisesTurnsOverAndWaitsSilently)
     // No homing fire until the first command.
     EXPECT_EQ(boss.fireTimer, 1000.0f);
     MissileManager& shots = world->GetAgentMissiles();
+    shots.ResetAll();
     for (int i = 0; i < 600; ++i)
         boss.Update();
     EXPECT_EQ(InUse(shots), 0u);

@@ -75,8 +75,10 @@ TEST_F(HeavyAgentTest, RockMassDamageAndOutline)
         bool oneHitMode;
         float damage;
     } cases[] = {
-        {0.9f, false, 22.5f}, {0.9f, true, 0.0f}, // small fragments are harmless in one-hit mode
-        {1.0f, true, 25.0f},  {2.0f, false, 50.0f},
+        {0.9f, false, 22.5f},
+        {0.9f, true, 0.0f}, // small fragments are harmless in one-hit mode
+        {1.0f, true, 25.0f},
+        {2.0f, false, 50.0f},
     };
     for (const auto& c : cases)
     {

@@ -53,15 +53,15 @@ protected:
     HeavyAgentTest()
     {
         lumora_test::FakeSpriteResource& sprites = services.sprites;
-        sprites.AddSet(12, 50, 160, 128);  // bomber
-        sprites.AddSet(13, 83, 300, 260);  // Destroyer
-        sprites.AddSet(14, 83, 320, 256);  // Dreadnought
-        sprites.AddSet(11, 132, 64, 64);   // mini-interceptor
-        sprites.AddSet(15, 10, 16, 16);    // plasma
-        sprites.AddSet(16, 10, 16, 16);    // homing plasma
-        sprites.AddSet(18, 46, 128, 128);  // explosion
-        sprites.AddSet(23, 240, 100, 80);  // rocks
-        sprites.AddSet(24, 5, 48, 64);     // gun turret
+        sprites.AddSet(12, 50, 160, 128); // bomber
+        sprites.AddSet(13, 83, 300, 260); // Destroyer
+        sprites.AddSet(14, 83, 320, 256); // Dreadnought
+        sprites.AddSet(11, 132, 64, 64);  // mini-interceptor
+        sprites.AddSet(15, 10, 16, 16);   // plasma
+        sprites.AddSet(16, 10, 16, 16);   // homing plasma
+        sprites.AddSet(18, 46, 128, 128); // explosion
+        sprites.AddSet(23, 240, 100, 80); // rocks
+        sprites.AddSet(24, 5, 48, 64);    // gun turret
         services.UseSpriteResource(&services.sprites);
         world = std::make_unique<World>(services);
     }
@@ -81,7 +81,8 @@ protected:
         Player& ship = Ship();
         ship.x = x;
         ship.y = y;
-        ship.state = target ? static_cast<PlayerState*>(&ShipAsTarget::Instance()) : &ShipUntouchable::Instance();
+        ship.state =
+            target ? static_cast<PlayerState*>(&ShipAsTarget::Instance()) : &ShipUntouchable::Instance();
     }
     void RemoveShips()
     {

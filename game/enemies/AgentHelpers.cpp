@@ -5,6 +5,7 @@
 #include "engine/frame/IGameServices.h"
 #include "game/enemies/Agent.h"
 #include "game/world/EntityHelpers.h"
+#include "game/world/ParticleState.h"
 #include "game/world/World.h"
 
 const Difficulty& EnemyDifficulty()
@@ -37,6 +38,9 @@ Missile* FireAtFirstShip(Agent& agent, MissileState& shot, float speed)
     return missile;
 }
 
-void SpawnExplosionDebris(Agent&, float, float, float)
+void SpawnExplosionDebris(Agent& agent, float shrapnel, float fireballs, float shipShaped)
 {
+    SpawnBurst(agent, shrapnel, ParticleState_Shrapnel::Instance());
+    SpawnBurst(agent, fireballs, ParticleState_FireballTiny::Instance());
+    SpawnBurst(agent, shipShaped, ParticleState_ShrapnelShipShaped::Instance());
 }

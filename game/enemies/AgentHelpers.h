@@ -1,6 +1,8 @@
 // What the enemy states share beyond the agent itself: the game's difficulty, sounds, scores and aimed fire.
 #pragma once
 
+#include "game/world/WorldTiming.h"
+
 #include <cstdint>
 
 struct Difficulty;
@@ -9,7 +11,7 @@ class Missile;
 class MissileState;
 
 // Timers count seconds down by one frame's worth per update.
-constexpr float agentSecondsPerFrame = 1.0f / 60.0f;
+constexpr float agentSecondsPerFrame = secondsPerFrame;
 
 // The difficulty parameters of the game in progress.
 const Difficulty& EnemyDifficulty();

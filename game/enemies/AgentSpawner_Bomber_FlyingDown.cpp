@@ -1,7 +1,21 @@
-// Placing and launching one Bomber FlyingDown (its states are written with the ship's own behaviour).
+// Bombers enter just above the top edge, anywhere in the wave's band.
 #include "game/enemies/AgentSpawner_Bomber_FlyingDown.h"
 
-void AgentSpawner_Bomber_FlyingDown::Spawn(lumora::RandomNumberGenerator&)
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentState_Bomber.h"
+#include "game/world/Difficulty.h"
+#include "game/world/World.h"
+
+void AgentSpawner_Bomber_FlyingDown::Spawn(lumora::RandomNumberGenerator& rng)
 {
-    // Brought into play once the ship's states exist; until then the wave passes without it.
+    Agent* agent = World::Get().GetAgents().GetFreeAgent();
+    if (agent == nullptr)
+        return;
+    const float x = RandomX(rng);
+    agent->Reset();
+    agent->x = x;
+    agent->y = -80.0f;
+    agent->vx = 0.0f;
+    agent->vy = 2.0f * EnemyDifficulty().gameSpeed;
+    agent->SetState(AgentState_Bomber_FlyingDown::Instance());
 }

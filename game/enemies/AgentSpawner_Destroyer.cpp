@@ -1,7 +1,19 @@
-// Placing and launching one Destroyer (its states are written with the ship's own behaviour).
+// The Destroyer rises from below the bottom edge.
 #include "game/enemies/AgentSpawner_Destroyer.h"
 
-void AgentSpawner_Destroyer::Spawn(lumora::RandomNumberGenerator&)
+#include "game/enemies/AgentState_Destroyer.h"
+#include "game/world/World.h"
+
+void AgentSpawner_Destroyer::Spawn(lumora::RandomNumberGenerator& rng)
 {
-    // Brought into play once the ship's states exist; until then the wave passes without it.
+    Agent* agent = World::Get().GetAgents().GetFreeAgent();
+    if (agent == nullptr)
+        return;
+    const float x = RandomX(rng);
+    agent->Reset();
+    agent->x = x;
+    agent->y = 1456.0f;
+    agent->vx = 0.0f;
+    agent->vy = -1.0f;
+    agent->SetState(AgentState_Destroyer_FlyingUp::Instance());
 }

@@ -5,17 +5,13 @@
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
 #include "engine/graphics/RenderStyle.h"
+#include "engine/input/FixedControlTable.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/flow/GameResources.h"
 
 #include <cmath>
 
 using lumora::Colour;
-
-namespace
-{
-constexpr int escapeCode = 4;
-} // namespace
 
 GameState_Placeholder::GameState_Placeholder(lumora::IGameServices& services_) : services(services_)
 {
@@ -32,7 +28,7 @@ GameState_Placeholder::GameState_Placeholder(lumora::IGameServices& services_) :
 
 void GameState_Placeholder::OnSystemKeyPressed(int code)
 {
-    if (code == escapeCode)
+    if (code == lumora::FixedControlCode::Escape)
         services.Exit();
 }
 

@@ -706,19 +706,12 @@ void DisplayManager::SetMousePosition(float x, float y)
 bool DisplayManager::SpritesOverlap(int setA, int frameA, float scaleA, int setB, int frameB, float scaleB,
                                     float dx, float dy)
 {
-    const float radiusA = SpriteRadius(setA, frameA) * scaleA;
-    const float radiusB = SpriteRadius(setB, frameB) * scaleB;
-    if (!(radiusA > 0.0f) || !(radiusB > 0.0f))
-        return false;
-    return std::sqrt(dx * dx + dy * dy) < radiusA + radiusB;
+    return collisions.SpritesOverlap(setA, frameA, scaleA, setB, frameB, scaleB, dx, dy);
 }
 
 bool DisplayManager::PointInSprite(int set, int frame, float scale, float dx, float dy)
 {
-    const float radius = SpriteRadius(set, frame) * scale;
-    if (!(radius > 0.0f))
-        return false;
-    return std::sqrt(dx * dx + dy * dy) < radius;
+    return collisions.PointInSprite(set, frame, scale, dx, dy);
 }
 
 // ---- Registry hooks -------------------------------------------------------------------------------------
@@ -751,11 +744,6 @@ void DisplayManager::DrawFontText(int fontId, float size, float x, float y, floa
 std::string DisplayManager::LookUpString(int stringId)
 {
     return strings.Get(stringId);
-}
-
-float DisplayManager::SpriteRadius(int spriteSet, int frame)
-{
-    return sprites.GetRadius(spriteSet, frame);
 }
 
 void DisplayManager::DeliverJoystickAxisPresses(GameState* current)

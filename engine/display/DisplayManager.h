@@ -5,6 +5,7 @@
 #include "engine/display/IControlStatesFixed.h"
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
+#include "engine/display/SpriteCollisionChecker.h"
 #include "engine/input/FixedControls.h"
 #include "engine/input/JoystickAxisPressStates.h"
 #include "engine/resources/FontResource.h"
@@ -61,6 +62,7 @@ public:
 
     // The registries that need the OpenGL context live with the display.
     SpriteResource& GetSprites() { return sprites; }
+    SpriteCollisionChecker& GetCollisions() { return collisions; }
     FontResource& GetFonts() { return fonts; }
     StringResource& GetStrings() { return strings; }
 
@@ -106,7 +108,7 @@ public:
     float GetMouseY() override;
     void SetMousePosition(float x, float y) override;
 
-    // ICollisionChecker
+    // ICollisionChecker, answered by the sprite registry's collision checker.
     bool SpritesOverlap(int setA, int frameA, float scaleA, int setB, int frameB, float scaleB, float dx,
                         float dy) override;
     bool PointInSprite(int set, int frame, float scale, float dx, float dy) override;
@@ -132,7 +134,6 @@ private:
     void DrawFontText(int fontId, float size, float x, float y, float w, float h, const std::string& text,
                       int alignment, Colour colour, bool withCaret);
     std::string LookUpString(int stringId);
-    float SpriteRadius(int spriteSet, int frame);
     void DeliverJoystickAxisPresses(GameState* current);
     bool ReadStoredBrightness(int& brightness);
     void WriteStoredBrightness(int brightness);
@@ -141,6 +142,8 @@ private:
     float virtualWidth = 0.0f;
     float virtualHeight = 0.0f;
     SpriteResource sprites;
+    // The circle tests live in their own class so that they work the same with no window.
+    SpriteCollisionChecker collisions{sprites};
     FontResource fonts;
     StringResource strings;
     FixedControls fixedControls;

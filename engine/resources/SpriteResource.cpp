@@ -100,15 +100,21 @@ std::int32_t SpriteResource::GetFrameForAngle(int setId, int baseFrame, float an
         residualAngle = 0.0f;
         return 0;
     }
-    const std::int32_t framesPerRotation = set->GetFramesPerRotation();
+    return SelectFrameForAngle(set->GetSpriteCount(), set->GetFramesPerRotation(), baseFrame, angle,
+                               residualAngle);
+}
+
+std::int32_t SpriteResource::SelectFrameForAngle(unsigned int spriteCount, std::int32_t framesPerRotation,
+                                                 int baseFrame, float angle, float& residualAngle)
+{
     // A set with fewer sprites than one rotation step has no steps to choose from.
     if (angle == 0.0f || framesPerRotation <= 0 || !std::isfinite(angle) ||
-        set->GetSpriteCount() < static_cast<unsigned int>(framesPerRotation))
+        spriteCount < static_cast<unsigned int>(framesPerRotation))
     {
         residualAngle = angle;
         return baseFrame;
     }
-    const float steps = static_cast<float>(set->GetSpriteCount()) / static_cast<float>(framesPerRotation);
+    const float steps = static_cast<float>(spriteCount) / static_cast<float>(framesPerRotation);
     const float stepAngle = 360.0f / steps;
     const float a = angle - std::trunc(angle / 360.0f) * 360.0f;
     float i = (a + stepAngle / 2.0f) / stepAngle;

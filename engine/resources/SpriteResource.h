@@ -36,6 +36,11 @@ public:
     float GetScaledRadius(int setId, int index, float scale) override;
     float GetRadius(int setId, int index) override;
 
+    // The pre-rotated frame choice for a set of spriteCount sprites, each rotation step holding
+    // framesPerRotation of them; shared with registries that hold no OpenGL sets.
+    static std::int32_t SelectFrameForAngle(unsigned int spriteCount, std::int32_t framesPerRotation,
+                                            int baseFrame, float angle, float& residualAngle);
+
     // Set by the display manager: the view handed to the listener, and the step that processes window
     // events and presents the frame before each load.
     void SetLoadingView(IView* view, std::function<void()> presentFrame);

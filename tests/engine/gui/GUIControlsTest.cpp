@@ -3,7 +3,9 @@
 #include "engine/gui/GUIRadioButton.h"
 #include "engine/gui/GUITextBox.h"
 #include "engine/input/FixedControlTable.h"
-#include "GUITestDoubles.h"
+#include "support/FakeGUIHost.h"
+#include "support/RecordingForm.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 #include "engine/gui/GUICustomControl.h"
 #include "engine/gui/GUIMessageBox.h"
 #include "engine/input/FixedControlTable.h"
-#include "GUITestDoubles.h"
+#include "support/FakeGUIHost.h"
+#include "support/RecordingForm.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,9 @@
 #include "engine/gui/GUILabel.h"
 #include "engine/gui/GUITextBox.h"
 #include "engine/input/FixedControlTable.h"
-#include "GUITestDoubles.h"
+#include "support/FakeGUIHost.h"
+#include "support/RecordingForm.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/GameEngine.h"
+#include "engine/gui/GUIForm.h"
+#include "engine/gui/IGUIHost.h"
 #include "engine/input/ICustomControlResource.h"
 #include "engine/profiles/IPlayerProfiles.h"
 #include "engine/resources/IFontResource.h"
@@ -13,7 +15,8 @@
 #include "engine/resources/IStringResource.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameSettings.h"
-#include "game/flow/GameState_Placeholder.h"
+#include "game/flow/GameStates.h"
+#include "game/world/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,17 +26,21 @@ using lumora::Colour;
 
 void Game::Run(int argc, char** argv)
 {
+    // The world is made after the engine so that it is destroyed first: it borrows the engine's services.
     lumora::GameEngine& engine = lumora::GameEngine::Get();
+    World& world = World::CreateProcessWide(engine);
     if (!engine.Initialise("Elelsmsu_3993vwod", "v1.00", "Kelmora", "Quorvane", argc, argv, 1200.0f))
         return;
     RegisterResources(engine);
     GameSettings::SetServices(&engine);
 
-    // Until the menus exist every first screen is the title placeholder.
-    static GameState_Placeholder placeholder(engine);
-    lumora::GameState* first = &placeholder;
+    lumora::IGUIHost* host = lumora::GUIForm::GetHost();
+    if (host == nullptr)
+        return;
+    GameStates& states = GameStates::CreateProcessWide(engine, *host, world);
+    lumora::GameState* first = states.MenuProfileNew;
     if (lumora::IPlayerProfiles* profiles = engine.GetPlayerProfiles())
-        first = ChooseFirstScreen(*profiles, &placeholder, &placeholder, &placeholder);
+        first = ChooseFirstScreen(*profiles, states.MenuProfileNew, states.MenuMain, states.MenuProfiles);
     engine.Start(first, 0.6f, 100.0f);
 }
 

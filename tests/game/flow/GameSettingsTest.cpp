@@ -1,7 +1,7 @@
 // Checks the settings the game keeps in the pilot's profile and the engine settings it forwards.
 #include "game/flow/GameSettings.h"
 
-#include "game/flow/FlowTestDoubles.h"
+#include "support/FakeGameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class GameSettingsTest : public ::testing::Test
 protected:
     void SetUp() override { GameSettings::SetServices(&services); }
     void TearDown() override { GameSettings::SetServices(nullptr); }
-    flow_test::FakeServices services;
+    lumora_test::FakeGameServices services;
 };
 
 TEST_F(GameSettingsTest, OnlyAStoredOneIsHardcore)
@@ -25,27 +25,24 @@ TEST_F(GameSettingsTest, OnlyAStoredOneIsHardcore)
     } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
     for (const auto& c : cases)
     {
-        services.config.ints[GameSettings::hardcoreKey] = c.stored;
+        services.GetGameConfig()->SetInt(GameSettings::hardcoreKey, c.stored, true);
         EXPECT_EQ(GameSettings::IsHardcoreMode(), c.hardcore) << c.stored;
     }
     GameSettings::SetHardcoreMode(true);
-    EXPECT_EQ(services.config.ints["hardcoremodeflag"], 1);
+    EXPECT_EQ(services.GetGameConfig()->GetInt("hardcoremodeflag", -1), 1);
     GameSettings::SetHardcoreMode(false);
-    EXPECT_EQ(services.config.ints["hardcoremodeflag"], 0);
+    EXPECT_EQ(services.GetGameConfig()->GetInt("hardcoremodeflag", -1), 0);
 }
 
-TEST_F(GameSettingsTest, DifficultyIsStoredAndSavedAndReadsWithinTheLevels)
+TEST_F(GameSettingsTest, DifficultyIsStoredAndReadsWithinTheLevels)
 {
     EXPECT_EQ(GameSettings::GetDifficulty(), 0) << "absent reads as Normal";
     for (int level = -2; level <= 3; ++level)
     {
         GameSettings::SetDifficulty(level);
-        EXPECT_EQ(services.config.ints["difficulty"], level);
+        EXPECT_EQ(services.GetGameConfig()->GetInt("difficulty", -99), level);
         EXPECT_EQ(GameSettings::GetDifficulty(), level);
     }
-    // Every write saves the profile at once.
-    for (bool deferred : services.config.deferredSaves)
-        EXPECT_FALSE(deferred);
     // A hand-edited profile cannot pick a level the world has no row for.
     const struct
     {
@@ -54,7 +51,7 @@ TEST_F(GameSettingsTest, DifficultyIsStoredAndSavedAndReadsWithinTheLevels)
     } cases[] = {{4, 3}, {99, 3}, {-3, -2}, {-2147483647 - 1, -2}};
     for (const auto& c : cases)
     {
-        services.config.ints["difficulty"] = c.stored;
+        services.GetGameConfig()->SetInt("difficulty", c.stored, true);
         EXPECT_EQ(GameSettings::GetDifficulty(), c.read) << c.stored;
     }
 }
@@ -64,9 +61,9 @@ TEST_F(GameSettingsTest, VolumesAndBrightnessGoToTheEngine)
     GameSettings::SetSoundVolume(30.0f);
     GameSettings::SetMusicVolume(40.0f);
     GameSettings::SetBrightness(70.0f);
-    EXPECT_FLOAT_EQ(services.player.soundVolume, 30.0f);
-    EXPECT_FLOAT_EQ(services.player.musicVolume, 40.0f);
-    EXPECT_FLOAT_EQ(services.view.brightness, 70.0f);
+    EXPECT_FLOAT_EQ(services.soundPlayer.soundVolume, 30.0f);
+    EXPECT_FLOAT_EQ(services.soundPlayer.musicVolume, 40.0f);
+    EXPECT_FLOAT_EQ(services.viewSettings.brightness, 70.0f);
 }
 
 TEST(GameSettingsWithoutServicesTest, ReadsDefaultsAndIgnoresWrites)

@@ -3,15 +3,17 @@
 
 #include "game/flow/FlowTestDoubles.h"
 #include "game/flow/GameResources.h"
+#include "support/RecordingForm.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using flow_test::FakeServices;
-using flow_test::GradientView;
+using flow_test::RecordingServices;
 using lumora::Colour;
+using lumora_test::RecordingView;
 
 namespace
 {
@@ -46,8 +48,8 @@ TEST(GameTest, LoadingBarGrowsWithTheLoadsAnnouncedBeforeThisOne)
     for (const BarCase& c : kBarCases)
     {
         SCOPED_TRACE(c.loaded);
-        FakeServices services;
-        GradientView view;
+        lumora_test::FakeGameServices services;
+        RecordingView view;
         Game game;
         game.SetServices(services);
         // Bring the count to c.loaded without drawing.
@@ -57,56 +59,64 @@ TEST(GameTest, LoadingBarGrowsWithTheLoadsAnnouncedBeforeThisOne)
         game.OnResourceLoading(&view, "Anything");
         EXPECT_EQ(game.GetLoadedCount(), c.loaded + 1);
 
-        ASSERT_EQ(view.calls.size(), 1u);
+        ASSERT_GE(view.calls.size(), 2u);
         EXPECT_EQ(view.calls[0].op, "Clear");
         EXPECT_EQ(view.calls[0].colour, Colour(0, 0, 0, 255));
-        EXPECT_EQ(view.sprites, 1);
+        // The maker's logo, centred, enlarged.
+        const auto logos = view.Only("SpriteRotated");
+        ASSERT_EQ(logos.size(), 1u);
+        EXPECT_EQ(logos[0].set, SpriteKelmoraLogo);
+        EXPECT_EQ(logos[0].frame, 0);
+        EXPECT_FLOAT_EQ(logos[0].x, 800.0f);
+        EXPECT_FLOAT_EQ(logos[0].y, 600.0f);
+        EXPECT_FLOAT_EQ(logos[0].scale, 1.6f);
+        const auto gradients = view.Only("Gradient");
         const std::size_t bands = (c.upperWidth > 0.0f ? 1u : 0u) + (c.lowerWidth > 0.0f ? 1u : 0u);
-        ASSERT_EQ(view.gradients.size(), 1u + bands);
-        const auto& frame = view.gradients[0];
+        ASSERT_EQ(gradients.size(), 1u + bands);
+        const auto& frame = gradients[0];
         EXPECT_FLOAT_EQ(frame.x, 400.0f);
         EXPECT_FLOAT_EQ(frame.y, 960.0f);
         EXPECT_FLOAT_EQ(frame.w, 800.0f);
         EXPECT_FLOAT_EQ(frame.h, 42.0f);
-        EXPECT_EQ(frame.c1, Grey(16));
-        EXPECT_EQ(frame.c2, Grey(12));
-        EXPECT_EQ(frame.c3, Grey(64));
-        EXPECT_EQ(frame.c4, Grey(48));
+        EXPECT_EQ(frame.colour, Grey(16));
+        EXPECT_EQ(frame.colour2, Grey(12));
+        EXPECT_EQ(frame.colour3, Grey(64));
+        EXPECT_EQ(frame.colour4, Grey(48));
         if (bands == 0)
             continue;
-        const auto& upper = view.gradients[1];
+        const auto& upper = gradients[1];
         EXPECT_FLOAT_EQ(upper.x, 403.0f);
         EXPECT_FLOAT_EQ(upper.y, 963.0f);
         EXPECT_NEAR(upper.w, c.upperWidth, 1e-3);
         EXPECT_FLOAT_EQ(upper.h, 7.5f);
-        EXPECT_EQ(upper.c1, Grey(64));
-        EXPECT_EQ(upper.c2, Grey(48));
-        EXPECT_EQ(upper.c3, Grey(c.a));
-        EXPECT_EQ(upper.c4, Grey(c.b));
-        const auto& lower = view.gradients[2];
+        EXPECT_EQ(upper.colour, Grey(64));
+        EXPECT_EQ(upper.colour2, Grey(48));
+        EXPECT_EQ(upper.colour3, Grey(c.a));
+        EXPECT_EQ(upper.colour4, Grey(c.b));
+        const auto& lower = gradients[2];
         EXPECT_FLOAT_EQ(lower.x, 403.0f);
         EXPECT_FLOAT_EQ(lower.y, 970.5f);
         EXPECT_NEAR(lower.w, c.lowerWidth, 1e-3);
         EXPECT_FLOAT_EQ(lower.h, 28.5f);
-        EXPECT_EQ(lower.c1, Grey(c.a));
-        EXPECT_EQ(lower.c2, Grey(c.b));
-        EXPECT_EQ(lower.c3, Grey(32));
-        EXPECT_EQ(lower.c4, Grey(24));
+        EXPECT_EQ(lower.colour, Grey(c.a));
+        EXPECT_EQ(lower.colour2, Grey(c.b));
+        EXPECT_EQ(lower.colour3, Grey(32));
+        EXPECT_EQ(lower.colour4, Grey(24));
     }
 }
 
 TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)
 {
-    FakeServices services;
-    GradientView view;
-    services.sprites.loadingView = &view;
+    RecordingServices services;
+    RecordingView view;
+    services.recorder.loadingView = &view;
     Game game;
     game.RegisterResources(services);
 
-    EXPECT_EQ(services.sprites.allocated["sprite"], 25u);
-    EXPECT_EQ(services.sprites.allocated["font"], 2u);
-    EXPECT_EQ(services.sprites.allocated["music"], 9u);
-    EXPECT_EQ(services.sprites.allocated["sound"], 16u);
+    EXPECT_EQ(services.recorder.allocated["sprite"], 25u);
+    EXPECT_EQ(services.recorder.allocated["font"], 2u);
+    EXPECT_EQ(services.recorder.allocated["music"], 9u);
+    EXPECT_EQ(services.recorder.allocated["sound"], 16u);
 
     // Sprite sets 0..24, the menu font as 1, tracks 0..8, sounds 1..15: one announcement each.
     std::vector<flow_test::Registration> expected;
@@ -117,25 +127,24 @@ TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)
         expected.push_back({"music", id, GameResources::musicNames[id], 0});
     for (unsigned id = 1; id < 16; ++id)
         expected.push_back({"sound", id, GameResources::soundNames[id], 0});
-    ASSERT_EQ(services.sprites.loads.size(), expected.size());
+    ASSERT_EQ(services.recorder.loads.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
         SCOPED_TRACE(i);
-        EXPECT_EQ(services.sprites.loads[i].registry, expected[i].registry);
-        EXPECT_EQ(services.sprites.loads[i].id, expected[i].id);
-        EXPECT_EQ(services.sprites.loads[i].name, expected[i].name);
-        EXPECT_EQ(services.sprites.loads[i].framesPerRotation, expected[i].framesPerRotation);
+        EXPECT_EQ(services.recorder.loads[i].registry, expected[i].registry);
+        EXPECT_EQ(services.recorder.loads[i].id, expected[i].id);
+        EXPECT_EQ(services.recorder.loads[i].name, expected[i].name);
+        EXPECT_EQ(services.recorder.loads[i].framesPerRotation, expected[i].framesPerRotation);
     }
     EXPECT_EQ(game.GetLoadedCount(), 50u);
-    EXPECT_STREQ(services.sprites.loads[24].name.c_str(), "GunTurret");
-    EXPECT_EQ(services.sprites.loads[34].name, "Mars_350s_DO_NOT_DISTRIBUTE");
+    EXPECT_STREQ(services.recorder.loads[24].name.c_str(), "GunTurret");
+    EXPECT_EQ(services.recorder.loads[34].name, "Mars_350s_DO_NOT_DISTRIBUTE");
 
     // The bar grows at every load and is never full: it shows the count before the current file.
     float previousWidth = -1.0f;
     float lastWidth = 0.0f;
-    for (std::size_t i = 0; i < view.gradients.size(); ++i)
+    for (const auto& g : view.Only("Gradient"))
     {
-        const auto& g = view.gradients[i];
         if (g.y != 970.5f)
             continue;
         EXPECT_GT(g.w, previousWidth);

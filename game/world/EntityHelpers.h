@@ -19,6 +19,13 @@ class PhysicsPoint;
 constexpr float playfieldWidth = 2080.0f;
 constexpr float playfieldHeight = 1200.0f;
 
+// The fraction a render style needs for an exact colour byte: styles truncate fraction x 255, and the half
+// unit keeps rounding error from losing one.
+constexpr float ColourFraction(int byte)
+{
+    return (static_cast<float>(byte) + 0.5f) / 255.0f;
+}
+
 // Launches: reset the missile, parent = source, position = source's, set the state and call its Enter, then
 // the launch's own step. The caller has already taken the missile from its pool with FindFree.
 void Launch(Missile& missile, Entity& source, MissileState& state);

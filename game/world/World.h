@@ -82,6 +82,13 @@ public:
     void SetBossDestroyed(bool destroyed) { bossDestroyed = destroyed; }
 
 private:
+    // The camera follows the ship when the view is narrower than the playfield.
+    void UpdateCamera();
+    // The direct pair test: every collidable a against every collidable b (each pair once within one pool);
+    // a receives b's damage x factorA, b receives a's damage x factorB.
+    void TestPools(IEntityManager& poolA, IEntityManager& poolB, float restitution, float factorA,
+                   float factorB, ClusteredCollisionCheckerElastic::BounceCallback onBounce);
+
     lumora::IGameServices& services;
     Difficulty difficulty;
 

@@ -84,10 +84,8 @@ void CollectableState_Disappearing::Enter(Missile& missile)
 
 void CollectableState_Disappearing::Update(Missile& missile)
 {
-    missile.timer -= secondsPerFrame;
-    if (missile.timer <= 0.0f)
+    if (CountDown(missile.timer))
     {
-        missile.timer = 0.0f;
         missile.Free();
         return;
     }

@@ -1,6 +1,8 @@
 // The process-wide entity register.
 #include "game/world/EntityRegister.h"
 
+#include "game/world/Entity.h"
+
 #include <algorithm>
 
 EntityRegister& EntityRegister::Get()
@@ -17,7 +19,12 @@ std::uint32_t EntityRegister::Register(Entity* entity)
 
 void EntityRegister::Unregister(Entity* entity)
 {
-    std::replace(entities.begin(), entities.end(), entity, static_cast<Entity*>(nullptr));
+    // An entity is registered once, at its own index; the scan covers anything registered by hand.
+    const std::uint32_t index = entity->registerIndex;
+    if (index < entities.size() && entities[index] == entity)
+        entities[index] = nullptr;
+    else
+        std::replace(entities.begin(), entities.end(), entity, static_cast<Entity*>(nullptr));
 }
 
 Entity* EntityRegister::Lookup(std::uint32_t index) const

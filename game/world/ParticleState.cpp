@@ -135,10 +135,8 @@ void ParticleState_Shrapnel::Enter(Missile& missile)
 
 void ParticleState_Shrapnel::Update(Missile& missile)
 {
-    missile.timer -= secondsPerFrame;
-    if (missile.timer <= 0.0f)
+    if (CountDown(missile.timer))
     {
-        missile.timer = 0.0f;
         missile.SetState(ParticleState_ShrapnelExplosion::Instance());
         return;
     }
@@ -233,10 +231,8 @@ void ParticleState_RockShrapnel::Enter(Missile& missile)
 void ParticleState_RockShrapnel::Update(Missile& missile)
 {
     missile.scale = missile.timer * 0.6f / 5.0f;
-    missile.timer -= secondsPerFrame;
-    if (missile.timer <= 0.0f)
+    if (CountDown(missile.timer))
     {
-        missile.timer = 0.0f;
         missile.Free();
         return;
     }

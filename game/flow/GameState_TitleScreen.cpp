@@ -148,7 +148,8 @@ void GameState_TitleScreen::Draw(lumora::IView* view)
                        text(firstDifficultyNameId + difficulty - GameSettings::minimumDifficulty);
     if (GameSettings::IsHardcoreMode())
         mode += "  -  " + text(hardcoreStringId);
-    view->DrawText(FontMenu, 32.0f, 0.0f, height * 0.85f, width, 50.0f, mode, centre, detail);
+    y += 90.0f;
+    view->DrawText(FontMenu, 32.0f, 0.0f, y, width, 50.0f, mode, centre, detail);
     view->DrawText(FontDefault, 24.0f, 0.0f, height - 40.0f, width - 20.0f, 30.0f,
                    std::string(services.GetProductName()) + " " + services.GetVersion(), lumora::AlignRight,
                    fade(Colour(120, 140, 180, 255)));

@@ -6,6 +6,7 @@
 #include "game/flow/GameResources.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
+#include "game/world/PlayerState.h"
 #include "game/world/World.h"
 #include "support/FakeGUIHost.h"
 #include "support/FakeGameServices.h"
@@ -85,6 +86,18 @@ TEST_F(GameState_TitleScreenTest, EnterOrFireStartsAGameAtTheStoredSettings)
     EXPECT_NE(services.eventLog.str().find("Starting a new game: difficulty 3, hardcore mode\n"),
               std::string::npos)
         << services.eventLog.str();
+}
+
+TEST_F(GameState_TitleScreenTest, AStartedGameRunsInTheRealWorldWithItsShipInPlay)
+{
+    host.Enter(states.MenuMain);
+    host.current->OnControlPressed(code::Return);
+    ASSERT_EQ(host.current, states.InGame);
+    for (int i = 0; i < 300; ++i)
+        Frame();
+    EXPECT_EQ(host.current, states.InGame) << "the new game ended at once";
+    EXPECT_EQ(world.GetFrameCount(), 300u);
+    EXPECT_TRUE(world.GetPlayers().GetPlayer(0).state->IsShipPresent());
 }
 
 TEST_F(GameState_TitleScreenTest, APausedGameIsContinuedNotRestarted)

@@ -39,7 +39,6 @@ protected:
         LevelRun run;
         game.Start(level);
         AgentManager& agents = game.world.GetAgents();
-        std::vector<AgentState*> before(agents.GetCount());
         const std::uint32_t registered = EntityRegister::Get().GetSize();
 
         while (game.frame < enemies_test::levelFrames + 60)
@@ -51,7 +50,9 @@ protected:
             {
                 AgentState* state = agents.GetAgent(i).state;
                 inUse += state->IsInUse() ? 1 : 0;
-                if (state != before[i] && IsFirstState(state))
+                // A wave's agent is counted on the frame it enters at the top edge: a slot freed and
+                // refilled in one frame still counts, and fighters launched by the Dreadnought do not.
+                if (IsFirstState(state) && agents.GetAgent(i).y == -64.0f)
                 {
                     ++run.arrivals[state];
                     const float t = game.Seconds();
@@ -61,7 +62,6 @@ protected:
                         run.fourteenShipWave368 += (t >= 368.0f && t < 369.6f) ? 1 : 0;
                     }
                 }
-                before[i] = state;
             }
             run.mostAgentsInUse = std::max(run.mostAgentsInUse, inUse);
             if (run.levelEndFrame < 0 && game.world.GetSpawnManager().HasLevelEnded())

@@ -1,0 +1,27 @@
+// The level's spawn schedule, driven by the music's playing position.
+#pragma once
+
+#include "engine/system/RandomNumberGenerator.h"
+#include "game/enemies/AgentSpawner.h"
+
+#include <memory>
+#include <vector>
+
+class AgentSpawnManager
+{
+public:
+    // Once per frame from the world's update.
+    void Update();
+    // The music's playing position in seconds (0 when no music plays).
+    float GetScheduleTime();
+    // Builds the schedule when it is empty (the first game), then resets every spawner.
+    void Reset();
+    void BuildSchedule();
+    void Add(std::unique_ptr<AgentSpawner> spawner) { spawners.push_back(std::move(spawner)); }
+    const std::vector<std::unique_ptr<AgentSpawner>>& GetSpawners() const { return spawners; }
+
+private:
+    std::vector<std::unique_ptr<AgentSpawner>> spawners;
+    // Never reseeded, so each game draws different values.
+    lumora::RandomNumberGenerator random;
+};

@@ -1,0 +1,22 @@
+// The base of every entry of the level's spawn schedule.
+#pragma once
+
+namespace lumora
+{
+class RandomNumberGenerator;
+}
+
+class AgentSpawner
+{
+public:
+    explicit AgentSpawner(float startTime) : startTime(startTime) {}
+    virtual ~AgentSpawner() = default;
+    virtual void Reset() { finished = false; }
+    // rng is the spawn manager's generator.
+    virtual void Update(lumora::RandomNumberGenerator& rng) = 0;
+
+    // Done for this game.
+    bool finished = false;
+    // Music position, in seconds, at which the spawner begins.
+    float startTime;
+};

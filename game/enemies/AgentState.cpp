@@ -1,0 +1,36 @@
+// Agent state defaults and the free-slot state.
+#include "game/enemies/AgentState.h"
+
+#include "game/enemies/Agent.h"
+
+std::int32_t AgentState::GetSpriteSet(Agent& agent)
+{
+    return agent.spriteSet;
+}
+
+float AgentState::GetFrame(Agent& agent)
+{
+    return agent.frame;
+}
+
+float AgentState::GetScale(Agent& agent)
+{
+    return agent.scale;
+}
+
+bool AgentState::TakeDamage(Agent& agent, float damage)
+{
+    if (damage >= 0.0f)
+    {
+        agent.hitPoints -= damage;
+        if (agent.hitPoints < 0.0f)
+            agent.hitPoints = 0.0f;
+    }
+    return agent.hitPoints <= 0.0f;
+}
+
+AgentState_NotInUse& AgentState_NotInUse::Instance()
+{
+    static AgentState_NotInUse instance;
+    return instance;
+}

@@ -1,0 +1,90 @@
+// The world's clustered pair test.
+#include "game/world/ClusteredCollisionCheckerElastic.h"
+
+#include "engine/display/ICollisionChecker.h"
+#include "engine/frame/IGameServices.h"
+#include "game/world/Entity.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/EntityRegister.h"
+#include "game/world/IEntityManager.h"
+#include "game/world/World.h"
+
+ClusteredCollisionCheckerElastic::ClusteredCollisionCheckerElastic(World& world) : world(world)
+{
+}
+
+void ClusteredCollisionCheckerElastic::Run(IEntityManager& a, IEntityManager& b, float restitution_,
+                                           float factorA_, float factorB_, BounceCallback onBounce_)
+{
+    restitution = restitution_;
+    factorA = factorA_;
+    factorB = factorB_;
+    onBounce = onBounce_;
+    SetSpriteResource(world.GetServices().GetSpriteResource());
+    Clear();
+
+    auto addPool = [this](IEntityManager& pool)
+    {
+        const std::uint32_t count = pool.GetCount();
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            Entity* e = pool.GetEntity(i);
+            if (e != nullptr && e->IsCollidable())
+                AddEntity(e->registerIndex, e->GetSpriteSet(), static_cast<int>(e->GetFrame()), e->x, e->y,
+                          e->GetScale());
+        }
+    };
+    addPool(b);
+    rangeSet = false;
+    if (&a != &b)
+    {
+        addPool(a);
+        Entity* firstOfA = a.GetCount() > 0 ? a.GetEntity(0) : nullptr;
+        Entity* lastOfA = a.GetCount() > 0 ? a.GetEntity(a.GetCount() - 1) : nullptr;
+        if (firstOfA == nullptr || lastOfA == nullptr)
+            return;
+        rangeSet = true;
+        rangeFirst = firstOfA->registerIndex;
+        rangeLast = lastOfA->registerIndex;
+    }
+    FindPairs();
+}
+
+void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t idQ)
+{
+    if (rangeSet && InPoolA(idP) == InPoolA(idQ))
+        return; // both from the same pool: only pairs across the two pools count
+    const EntityRegister& entities = EntityRegister::Get();
+    Entity* p = entities.Lookup(idP);
+    Entity* q = entities.Lookup(idQ);
+    if (p == nullptr || q == nullptr)
+        return;
+    if (p->GetParent() == q || q->GetParent() == p)
+        return;
+
+    // The damage factors belong to the pools, not to the order the clustering happened to report the pair
+    // in: put the entity of pool a first. Within one pool the reported order stands (second one first).
+    Entity* first = q;
+    Entity* second = p;
+    if (rangeSet && InPoolA(idP))
+    {
+        first = p;
+        second = q;
+    }
+
+    lumora::ICollisionChecker* checker = world.GetCollisionChecker();
+    if (checker == nullptr ||
+        !checker->SpritesOverlap(first->GetSpriteSet(), static_cast<int>(first->GetFrame()),
+                                 first->GetScale(), second->GetSpriteSet(),
+                                 static_cast<int>(second->GetFrame()), second->GetScale(),
+                                 second->x - first->x, second->y - first->y))
+        return;
+
+    const float damageFirst = first->GetDamage();
+    const float damageSecond = second->GetDamage();
+    if (restitution > 0.0f && first->GetMass() > 0.0f && second->GetMass() > 0.0f &&
+        Bounce(*first, *second, restitution) && onBounce != nullptr)
+        onBounce(world, *first, *second);
+    first->OnCollision(*second, damageSecond * factorA);
+    second->OnCollision(*first, damageFirst * factorB);
+}

@@ -1,0 +1,40 @@
+// The layer of large, rotated, tinted nebulae drifting down behind the play.
+#pragma once
+
+#include "engine/system/RandomNumberGenerator.h"
+#include "game/world/PhysicsPoint.h"
+
+#include <vector>
+
+namespace lumora
+{
+class IView;
+}
+
+class Nebula : public PhysicsPoint
+{
+public:
+    // Frame in sprite set 22.
+    float frame = 0.0f;
+    // Degrees.
+    float rotation = 0.0f;
+    // 0 to 1.
+    float brightness = 0.0f;
+};
+
+class Nebulae
+{
+public:
+    static constexpr unsigned int nebulaCount = 100;
+
+    // Creates and places the nebulae on the first call, then moves them all.
+    void Update();
+    void Draw(lumora::IView& view, float scrollX);
+
+    std::vector<Nebula>& GetNebulae() { return nebulae; }
+
+private:
+    // A nebula's index fixes its depth: index / 100.
+    std::vector<Nebula> nebulae;
+    lumora::RandomNumberGenerator random;
+};

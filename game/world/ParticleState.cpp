@@ -1,0 +1,328 @@
+// The particle states.
+#include "game/world/ParticleState.h"
+
+#include "engine/display/ICollisionChecker.h"
+#include "engine/frame/IGameServices.h"
+#include "engine/graphics/RenderStyle.h"
+#include "engine/resources/ISpriteResource.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/Missile.h"
+#include "game/world/World.h"
+#include "game/world/WorldTiming.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int spriteFireball = 20;
+constexpr int spriteShrapnel = 19;
+constexpr int spriteRocks = 23;
+constexpr int spriteJet = 9;
+constexpr int spriteFireworkGreen = 15;
+constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
+
+// Particles draw from the shrapnel pool's generator, in the order the states list them.
+float Random()
+{
+    return World::Get().GetShrapnel().GetRandom().Range(0.0f, 1.0f);
+}
+
+float GameSpeed()
+{
+    return World::Get().GetDifficulty().gameSpeed;
+}
+
+void PlaceOnParent(Missile& missile)
+{
+    if (missile.parent != nullptr)
+    {
+        missile.x = missile.parent->x;
+        missile.y = missile.parent->y;
+    }
+}
+
+// A random direction (0 degrees up, clockwise) at the given speed.
+void SetRandomDirection(Missile& missile, float r, float speed)
+{
+    const float angle = r * 360.0f * degreesToRadians;
+    missile.vx = std::sin(angle) * speed;
+    missile.vy = -std::cos(angle) * speed;
+}
+
+void InheritVelocity(Missile& missile)
+{
+    if (missile.parent != nullptr)
+    {
+        missile.vx += missile.parent->vx;
+        missile.vy += missile.parent->vy;
+    }
+}
+
+// Advances an animation that loops within a block of frames, such as one kind of spinning debris.
+void SpinInBlock(Missile& missile, float blockSize)
+{
+    const float block = std::floor(missile.frame / blockSize) * blockSize;
+    if (AnimateForward(missile, 0.25f, block + blockSize - 1.0f))
+        missile.frame = block;
+}
+} // namespace
+
+ParticleState_FireballTiny& ParticleState_FireballTiny::Instance()
+{
+    static ParticleState_FireballTiny instance;
+    return instance;
+}
+
+void ParticleState_FireballTiny::Enter(Missile& missile)
+{
+    PlaceOnParent(missile);
+    missile.spriteSet = spriteFireball;
+    missile.frame = 10.0f * Random();
+    const float speed = 3.0f * GameSpeed() + Random() * 3.0f * GameSpeed();
+    SetRandomDirection(missile, Random(), speed);
+    InheritVelocity(missile);
+}
+
+void ParticleState_FireballTiny::Update(Missile& missile)
+{
+    if (AnimateForward(missile, 0.25f, 30.0f) || !IsInPlayfield(missile))
+        missile.Free();
+    else
+        missile.Move();
+}
+
+void ParticleState_FireballTiny::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawFireballLight(missile, view, scrollX);
+}
+
+ParticleState_ShrapnelExplosion& ParticleState_ShrapnelExplosion::Instance()
+{
+    static ParticleState_ShrapnelExplosion instance;
+    return instance;
+}
+
+void ParticleState_ShrapnelExplosion::Enter(Missile& missile)
+{
+    missile.frame = 0.0f;
+    missile.spriteSet = spriteFireball;
+}
+
+void ParticleState_ShrapnelExplosion::Update(Missile& missile)
+{
+    if (AnimateForward(missile, 0.5f, 30.0f) || !IsInPlayfield(missile))
+        missile.Free();
+    else
+        missile.Move();
+}
+
+ParticleState_Shrapnel& ParticleState_Shrapnel::Instance()
+{
+    static ParticleState_Shrapnel instance;
+    return instance;
+}
+
+void ParticleState_Shrapnel::Enter(Missile& missile)
+{
+    PlaceOnParent(missile);
+    missile.spriteSet = spriteShrapnel;
+    missile.frame = 48.0f * Random();
+    const float speed = 2.0f * GameSpeed() + Random() * 10.0f * GameSpeed();
+    SetRandomDirection(missile, Random(), speed);
+    InheritVelocity(missile);
+    missile.timer = 2.5f;
+}
+
+void ParticleState_Shrapnel::Update(Missile& missile)
+{
+    if (CountDown(missile.timer))
+    {
+        missile.SetState(ParticleState_ShrapnelExplosion::Instance());
+        return;
+    }
+    if (!IsInPlayfield(missile))
+    {
+        missile.Free();
+        return;
+    }
+    SpinInBlock(missile, 16.0f);
+    missile.Move();
+}
+
+void ParticleState_Shrapnel::OnCollision(Missile& missile, Entity&, float)
+{
+    missile.SetState(ParticleState_ShrapnelExplosion::Instance());
+}
+
+ParticleState_ShrapnelShipShaped& ParticleState_ShrapnelShipShaped::Instance()
+{
+    static ParticleState_ShrapnelShipShaped instance;
+    return instance;
+}
+
+void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
+{
+    Entity* parent = missile.parent;
+    if (parent == nullptr)
+        return;
+    missile.spriteSet = spriteShrapnel;
+    missile.frame = 48.0f * Random();
+
+    World& world = World::Get();
+    lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
+    lumora::ICollisionChecker* checker = world.GetCollisionChecker();
+    const int parentSet = parent->GetSpriteSet();
+    const int parentFrame = static_cast<int>(parent->GetFrame());
+    const float parentScale = parent->GetScale();
+    const float w =
+        sprites != nullptr ? static_cast<float>(sprites->GetSpriteWidth(parentSet, parentFrame)) : 0.0f;
+    const float h =
+        sprites != nullptr ? static_cast<float>(sprites->GetSpriteHeight(parentSet, parentFrame)) : 0.0f;
+    if (checker == nullptr || w <= 0.0f || h <= 0.0f)
+    {
+        // No outline to place the piece on.
+        missile.Free();
+        return;
+    }
+    const float hx = static_cast<float>(sprites->GetHandleX(parentSet, parentFrame));
+    const float hy = static_cast<float>(sprites->GetHandleY(parentSet, parentFrame));
+
+    bool onSprite = false;
+    float ox = 0.0f;
+    float oy = 0.0f;
+    for (int attempt = 0; attempt < candidatePoints && !onSprite; ++attempt)
+    {
+        ox = (Random() * w - hx) * parentScale;
+        oy = (Random() * h - hy) * parentScale;
+        missile.x = parent->x + ox;
+        missile.y = parent->y + oy;
+        if (attempt == 0)
+            missile.timer = 2.0f * Random() + 1.0f;
+        onSprite = checker->PointInSprite(parentSet, parentFrame, parentScale, ox, oy);
+    }
+    if (!onSprite)
+    {
+        missile.Free();
+        return;
+    }
+    missile.vx = (ox / w) * 2.0f * 0.5f * GameSpeed();
+    missile.vy = (oy / h) * 2.0f * 0.5f * GameSpeed();
+    InheritVelocity(missile);
+}
+
+ParticleState_RockShrapnel& ParticleState_RockShrapnel::Instance()
+{
+    static ParticleState_RockShrapnel instance;
+    return instance;
+}
+
+void ParticleState_RockShrapnel::Enter(Missile& missile)
+{
+    PlaceOnParent(missile);
+    missile.spriteSet = spriteRocks;
+    missile.frame = 160.0f * Random();
+    const float speed = 0.5f * GameSpeed() + Random() * 2.5f * GameSpeed();
+    SetRandomDirection(missile, Random(), speed);
+    missile.scale = 0.6f;
+    InheritVelocity(missile);
+    missile.timer = 1.5f + 3.5f * Random();
+}
+
+void ParticleState_RockShrapnel::Update(Missile& missile)
+{
+    missile.scale = missile.timer * 0.6f / 5.0f;
+    if (CountDown(missile.timer))
+    {
+        missile.Free();
+        return;
+    }
+    if (!IsInPlayfield(missile))
+    {
+        missile.Free();
+        return;
+    }
+    SpinInBlock(missile, 80.0f);
+    missile.Move();
+}
+
+void ParticleState_RockShrapnel::Draw(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawSpriteStyled(
+        missile, view, scrollX,
+        lumora::RenderStyleColoured(ColourFraction(128), ColourFraction(80), ColourFraction(32), 1.0f));
+}
+
+void ParticleState_RockShrapnel::OnCollision(Missile& missile, Entity&, float)
+{
+    missile.SetState(ParticleState_ShrapnelExplosion::Instance());
+    missile.scale = 1.0f;
+}
+
+ParticleState_PlayerJet& ParticleState_PlayerJet::Instance()
+{
+    static ParticleState_PlayerJet instance;
+    return instance;
+}
+
+void ParticleState_PlayerJet::Enter(Missile& missile)
+{
+    if (missile.parent != nullptr)
+    {
+        missile.x = missile.parent->x;
+        missile.y = missile.parent->y + 46.0f;
+        missile.vx = missile.parent->vx;
+        missile.vy = missile.parent->vy;
+    }
+    missile.spriteSet = spriteJet;
+    missile.frame = 0.0f;
+}
+
+void ParticleState_PlayerJet::Update(Missile& missile)
+{
+    // The timer is the animation step here.
+    if (AnimateForward(missile, missile.timer, 23.0f) || !IsInPlayfield(missile))
+    {
+        missile.Free();
+        return;
+    }
+    // The flame follows the ship sideways.
+    if (missile.parent != nullptr)
+        missile.vx = missile.parent->vx;
+    missile.Move();
+}
+
+void ParticleState_PlayerJet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawJetLight(missile, view, scrollX);
+}
+
+ParticleState_Firework& ParticleState_Firework::Instance()
+{
+    static ParticleState_Firework instance;
+    return instance;
+}
+
+void ParticleState_Firework::Enter(Missile& missile)
+{
+    missile.frame = 9.0f;
+    missile.spriteSet = spriteFireworkGreen;
+}
+
+void ParticleState_Firework::Update(Missile& missile)
+{
+    if (AnimateForward(missile, 0.25f, 22.0f))
+    {
+        missile.Free();
+        return;
+    }
+    missile.vy += 0.1f; // gravity
+    missile.Move();
+}
+
+void ParticleState_Firework::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    if (missile.spriteSet == spriteFireworkGreen)
+        DrawGreenLight(missile, view, scrollX);
+    else
+        DrawOrangeLight(missile, view, scrollX);
+}

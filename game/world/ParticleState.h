@@ -1,0 +1,79 @@
+// Debris, fire and exhaust: the particle states, all living in the world's shrapnel pool.
+#pragma once
+
+#include "game/world/MissileState.h"
+
+// A small fireball flung out in a random direction.
+class ParticleState_FireballTiny : public MissileState
+{
+public:
+    static ParticleState_FireballTiny& Instance();
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+    float GetMass() override { return 20.0f; }
+};
+
+// What a shrapnel piece turns into: a fireball where it was.
+class ParticleState_ShrapnelExplosion : public ParticleState_FireballTiny
+{
+public:
+    static ParticleState_ShrapnelExplosion& Instance();
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+};
+
+// A spinning piece of debris that bursts into a fireball after 2.5 seconds or on any hit.
+class ParticleState_Shrapnel : public MissileState
+{
+public:
+    static ParticleState_Shrapnel& Instance();
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    bool IsCollidable() override { return true; }
+    void OnCollision(Missile& missile, Entity& other, float damage) override;
+    float GetMass() override { return 20.0f; }
+};
+
+// Debris placed on the exploding sprite's outline, flying outward from its handle.
+class ParticleState_ShrapnelShipShaped : public ParticleState_Shrapnel
+{
+public:
+    static constexpr int candidatePoints = 5;
+    static ParticleState_ShrapnelShipShaped& Instance();
+    void Enter(Missile& missile) override;
+};
+
+// Rock debris: brown, shrinking as it ages.
+class ParticleState_RockShrapnel : public MissileState
+{
+public:
+    static ParticleState_RockShrapnel& Instance();
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
+    bool IsCollidable() override { return true; }
+    void OnCollision(Missile& missile, Entity& other, float damage) override;
+    float GetMass() override { return 20.0f; }
+};
+
+// Engine exhaust; the ship sets its speed, frame, animation step (timer) and place after launch.
+class ParticleState_PlayerJet : public MissileState
+{
+public:
+    static ParticleState_PlayerJet& Instance();
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+    float GetMass() override { return 20.0f; }
+};
+
+// A falling spark; sprite set 15 glows green, 16 (set by its launcher) orange.
+class ParticleState_Firework : public MissileState
+{
+public:
+    static ParticleState_Firework& Instance();
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+};

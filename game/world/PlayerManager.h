@@ -1,0 +1,36 @@
+// The two ship slots: reset, update, draw, the head-up display, the camera target and the level's end.
+#pragma once
+
+#include "game/world/IEntityManager.h"
+#include "game/world/Player.h"
+
+namespace lumora
+{
+class IView;
+}
+
+class PlayerManager : public IEntityManager
+{
+public:
+    static constexpr std::uint32_t shipCount = 2;
+
+    std::uint32_t GetCount() override { return shipCount; }
+    Entity* GetEntity(std::uint32_t index) override;
+    Player& GetPlayer(std::uint32_t index) { return ships[index]; }
+
+    // Inits both ships and puts ship 0 into play.
+    void Reset();
+    void Update();
+    void Draw(lumora::IView& view, float scrollX);
+    void DrawLights(lumora::IView& view, float scrollX);
+    void DrawHud(lumora::IView& view);
+    // The camera's scrollX for the current view width.
+    float GetCameraTarget();
+    // Sends ships that may leave into spin-off and marks the level over.
+    void EndLevel();
+    // Writes the first ship score above the profile's "hiscore"; true when one was written.
+    bool StoreHiscore();
+
+private:
+    Player ships[shipCount];
+};

@@ -1,0 +1,353 @@
+// The world: difficulty, start and reset, the camera, drawing, the collision passes and a headless run.
+#include "game/world/World.h"
+
+#include "game/world/EntityHelpers.h"
+#include "support/RecordingView.h"
+#include "tests/game/world/WorldTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using world_test::TestRockState;
+using world_test::TestShotState;
+using world_test::WorldFixture;
+
+struct DifficultyRow
+{
+    int level;
+    float gameSpeed, enemyShotSpeed, playerThrust;
+    unsigned playerFireDelay;
+    float enemyFireDelay, enemyShotDamage, scoreFactor;
+    unsigned startingLives;
+};
+
+const DifficultyRow difficultyRows[] = {
+    {-3, 0.9f, 0.8f, 0.9f, 5, 2.0f, 0.5f, 0.25f, 5},    {-2, 0.9f, 0.8f, 0.9f, 5, 2.0f, 0.5f, 0.25f, 5},
+    {-1, 0.95f, 0.9f, 0.95f, 5, 1.75f, 0.75f, 0.5f, 4}, {0, 1.0f, 1.0f, 1.0f, 5, 1.5f, 1.0f, 1.0f, 3},
+    {1, 1.0f, 1.25f, 1.0f, 5, 1.0f, 1.0f, 1.25f, 3},    {2, 1.25f, 1.5f, 1.15f, 4, 0.6f, 1.0f, 1.5f, 2},
+    {3, 1.5f, 2.0f, 1.3f, 4, 0.4f, 1.0f, 2.0f, 2},      {7, 1.5f, 2.0f, 1.3f, 4, 0.4f, 1.0f, 2.0f, 2},
+};
+
+TEST(WorldTest, StartInstallsTheDifficultyOfTheLevel)
+{
+    WorldFixture f;
+    for (const DifficultyRow& row : difficultyRows)
+    {
+        for (bool oneHit : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "level " << row.level << (oneHit ? " one-hit" : ""));
+            f.world->Start(row.level, oneHit);
+            const Difficulty& d = f.world->GetDifficulty();
+            EXPECT_FLOAT_EQ(row.gameSpeed, d.gameSpeed);
+            EXPECT_FLOAT_EQ(row.gameSpeed, d.enemySpeed);
+            EXPECT_FLOAT_EQ(row.enemyShotSpeed, d.enemyShotSpeed);
+            EXPECT_FLOAT_EQ(row.playerThrust, d.playerThrust);
+            EXPECT_EQ(row.playerFireDelay, d.playerFireDelay);
+            EXPECT_FLOAT_EQ(row.enemyFireDelay, d.enemyFireDelay);
+            EXPECT_FLOAT_EQ(row.enemyShotDamage, d.enemyShotDamage);
+            EXPECT_FLOAT_EQ(oneHit ? row.scoreFactor * 2.0f : row.scoreFactor, d.scoreFactor);
+            EXPECT_EQ(row.startingLives, d.startingLives);
+            EXPECT_EQ(row.level, d.difficulty);
+            EXPECT_EQ(oneHit, d.oneHitMode);
+        }
+    }
+}
+
+TEST(WorldTest, StartResetsThePoolsAndPlaysTheLevelMusic)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    EXPECT_EQ(&world, &World::Get()) << "a constructed world is the current one";
+    EXPECT_FALSE(world.IsActive());
+    f.LaunchShot(world.GetShrapnel(), 500, 500);
+    f.PlaceRock(world.GetRocks(), 500, 500, 10);
+    world.SetBossDestroyed(true);
+
+    world.Start(0, false);
+    EXPECT_TRUE(world.IsActive());
+    EXPECT_FALSE(world.IsBossDestroyed());
+    EXPECT_EQ(0u, world.GetFrameCount());
+    EXPECT_EQ(&world.GetShrapnel().GetMissile(0), world.GetShrapnel().FindFree());
+    EXPECT_EQ(&world.GetRocks().GetAgent(0), world.GetRocks().GetFreeAgent());
+    ASSERT_EQ(1u, f.services.soundPlayer.music.size());
+    EXPECT_EQ(1u, f.services.soundPlayer.music[0].musicId);
+    EXPECT_FLOAT_EQ(100.0f, f.services.soundPlayer.music[0].volume);
+    EXPECT_FLOAT_EQ(3.0f, f.services.soundPlayer.music[0].fadeSeconds);
+    EXPECT_TRUE(f.services.soundPlayer.music[0].restart);
+
+    world.Update();
+    world.Update();
+    EXPECT_EQ(2u, world.GetFrameCount());
+    EXPECT_EQ(World::starCount, world.GetStarfield().GetStars().size());
+    world.Reset();
+    EXPECT_FALSE(world.IsActive());
+    EXPECT_EQ(0u, world.GetFrameCount());
+}
+
+TEST(WorldTest, WorldsNestAsCurrent)
+{
+    WorldFixture outer;
+    {
+        WorldFixture inner;
+        EXPECT_EQ(inner.world.get(), &World::Get());
+    }
+    EXPECT_EQ(outer.world.get(), &World::Get());
+}
+
+TEST(WorldTest, CameraFollowsTheShipAndEasesAfterAJump)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    EXPECT_FLOAT_EQ(240.0f, world.GetPlayers().GetCameraTarget()) << "no ship: the middle, (2080 - 1600) / 2";
+    Player& ship = f.PlaceShip(2030.0f, 1000.0f);
+    EXPECT_FLOAT_EQ(480.0f, world.GetPlayers().GetCameraTarget());
+    ship.x = 1040.0f;
+    world.Update();
+    EXPECT_FLOAT_EQ(240.0f, world.GetScrollX()) << "no easing asked for: the camera cuts";
+
+    ship.x = 50.0f; // target 0
+    world.SetScrollEaseFrames(10);
+    std::vector<float> seen;
+    for (int i = 0; i < 12; ++i)
+    {
+        world.Update();
+        seen.push_back(world.GetScrollX());
+    }
+    EXPECT_FLOAT_EQ(216.0f, seen[0]) << "a tenth of the way per frame";
+    EXPECT_FLOAT_EQ(192.0f, seen[1]);
+    EXPECT_NEAR(0.0f, seen[9], 1e-3f);
+    EXPECT_EQ(0u, world.GetScrollEaseFrames());
+    EXPECT_FLOAT_EQ(0.0f, seen[11]);
+
+    // A short hop still moves at least a quarter unit a frame.
+    ship.x = 50.0f + 1980.0f * 0.5f / 480.0f; // target 0.5
+    world.SetScrollEaseFrames(100);
+    world.Update();
+    EXPECT_FLOAT_EQ(0.25f, world.GetScrollX());
+    world.Update();
+    EXPECT_FLOAT_EQ(0.5f, world.GetScrollX());
+    EXPECT_EQ(0u, world.GetScrollEaseFrames());
+}
+
+TEST(WorldTest, WideViewCentresThePlayfieldBetweenBars)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    f.PlaceShip(2030.0f, 1000.0f);
+    world.Update();
+    EXPECT_GT(world.GetScrollX(), 0.0f);
+
+    f.services.viewSettings.width = 2400.0f;
+    world.Update();
+    lumora_test::RecordingView view;
+    world.Draw(view);
+    EXPECT_FLOAT_EQ(0.0f, world.GetScrollX());
+    const auto fills = view.Only("Fill");
+    ASSERT_EQ(2u, fills.size());
+    EXPECT_FLOAT_EQ(0.0f, fills[0].x);
+    EXPECT_FLOAT_EQ(160.0f, fills[0].w);
+    EXPECT_FLOAT_EQ(2240.0f, fills[1].x);
+    EXPECT_FLOAT_EQ(160.0f, fills[1].w);
+    EXPECT_EQ(lumora::Colour(0, 0, 0, 128), fills[0].colour);
+    const auto gradient = view.Only("Gradient");
+    ASSERT_FALSE(gradient.empty());
+    EXPECT_FLOAT_EQ(2400.0f, gradient[0].w);
+    EXPECT_EQ(lumora::Colour(0, 0, 64, 255), gradient[0].colour);
+    const auto ships = view.Only("Sprite");
+    ASSERT_EQ(1u, ships.size());
+    EXPECT_FLOAT_EQ(2030.0f + 160.0f, ships[0].x) << "drawn at x minus the offset -160";
+}
+
+TEST(WorldTest, DrawsThePoolsInTheirOrder)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    f.LaunchShot(world.GetAgentMissiles(), 100, 100).spriteSet = 15;
+    f.LaunchShot(world.GetExplosions(), 100, 100).spriteSet = 17;
+    f.PlaceRock(world.GetRocks(), 100, 100, 10);
+    f.LaunchShot(world.GetCollectables(), 100, 100).spriteSet = 21;
+    f.LaunchShot(world.GetPlayerMissiles(), 100, 100);
+    f.LaunchShot(world.GetShrapnel(), 100, 100).spriteSet = 19;
+    lumora_test::RecordingView view;
+    world.Draw(view);
+    std::vector<int> order;
+    for (const auto& call : view.calls)
+        if ((call.op == "Sprite" || call.op == "SpriteRotated") && call.set != 4 && call.set != 22)
+            order.push_back(call.set);
+    EXPECT_EQ((std::vector<int>{19, world_test::shotSet, 21, world_test::rockSet, 17, 15}), order);
+}
+
+// One entity in each of two pools, overlapping; what each received after one collision check.
+struct PassCase
+{
+    const char* name;
+    // 0 player missiles, 1 agents, 2 rocks, 3 agent missiles
+    int poolA;
+    int poolB;
+    float receivedByA;
+    float receivedByB;
+};
+
+// Shots deal 100; test rocks and agents deal their hit points: 30 for the one in pool A, 50 in pool B.
+const PassCase passCases[] = {
+    {"Agents vs Player Shots", 0, 1, 50.0f, 100.0f},
+    {"Rocks vs Player Shots: the rock takes five times a shot", 0, 2, 10.0f, 500.0f},
+    {"Rocks vs Agent Missiles", 3, 2, 25.0f, 200.0f},
+    {"Agents vs Rocks: rocks hurt ships, hardly the reverse", 1, 2, 50.0f, 0.0003f},
+};
+
+TEST(WorldTest, CollisionPassesApplyTheirFactorsByPool)
+{
+    for (const PassCase& c : passCases)
+    {
+        for (bool reversedIds : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << c.name << (reversedIds ? ", reversed positions" : ""));
+            WorldFixture f;
+            World& world = *f.world;
+            world.Start(0, false);
+            // Place the two so that either may sort first.
+            const float ax = reversedIds ? 520.0f : 500.0f;
+            const float bx = reversedIds ? 500.0f : 520.0f;
+            Entity* a = nullptr;
+            Entity* b = nullptr;
+            auto place = [&](int pool, float x, float hp) -> Entity*
+            {
+                switch (pool)
+                {
+                case 0:
+                    return &f.LaunchShot(world.GetPlayerMissiles(), x, 600);
+                case 1:
+                    return &f.PlaceRock(world.GetAgents(), x, 600, hp);
+                case 2:
+                    return &f.PlaceRock(world.GetRocks(), x, 600, hp);
+                default:
+                    return &f.LaunchShot(world.GetAgentMissiles(), x, 600);
+                }
+            };
+            a = place(c.poolA, ax, 30.0f);
+            b = place(c.poolB, bx, 50.0f);
+            world.CheckCollisions();
+            auto received = [](Entity* e)
+            {
+                if (auto* m = dynamic_cast<Missile*>(e))
+                    return m->rotation;
+                return static_cast<Agent*>(e)->attackValue;
+            };
+            EXPECT_NEAR(c.receivedByA, received(a), 1e-4f);
+            EXPECT_NEAR(c.receivedByB, received(b), 1e-4f);
+        }
+    }
+}
+
+TEST(WorldTest, ClusteredPassesTestOnlyPairsAcrossThePoolsAndNeverAShotWithItsLauncher)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    Agent& rock = f.PlaceRock(world.GetRocks(), 500, 600, 50);
+    Missile& shot1 = f.LaunchShot(world.GetPlayerMissiles(), 500, 600);
+    Missile& shot2 = f.LaunchShot(world.GetPlayerMissiles(), 505, 600);
+    Agent& launcher = f.PlaceRock(world.GetAgents(), 900, 600, 50);
+    Missile& own = f.LaunchShot(world.GetPlayerMissiles(), 900, 600);
+    own.parent = &launcher;
+    world.CheckCollisions();
+    EXPECT_FLOAT_EQ(1.0f, shot1.timer);
+    EXPECT_FLOAT_EQ(1.0f, shot2.timer) << "two overlapping shots of one pool do not hit each other";
+    EXPECT_FLOAT_EQ(2.0f, rock.stateTimer);
+    EXPECT_FLOAT_EQ(0.0f, own.timer) << "a shot never hits its own launcher";
+    EXPECT_FLOAT_EQ(0.0f, launcher.stateTimer);
+}
+
+TEST(WorldTest, RocksCollideOncePerPairAndBumpBySize)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    Agent& small = f.PlaceRock(world.GetRocks(), 500, 600, 50, 2.0f, 0.0f);
+    small.scale = 1.5f;
+    Agent& large = f.PlaceRock(world.GetRocks(), 560, 600, 50, -1.0f, 0.0f);
+    large.scale = 2.5f;
+    Agent& far = f.PlaceRock(world.GetRocks(), 1500, 100, 50, 0.0f, 0.0f);
+    world.CheckCollisions();
+    EXPECT_FLOAT_EQ(1.0f, small.stateTimer);
+    EXPECT_FLOAT_EQ(1.0f, large.stateTimer);
+    EXPECT_FLOAT_EQ(0.0f, far.stateTimer);
+    EXPECT_FLOAT_EQ(0.0f, small.attackValue) << "rocks deal each other no damage";
+    EXPECT_LT(small.vx, 0.0f) << "bounced back";
+    EXPECT_GT(large.vx, -1.0f);
+
+    const auto& sounds = f.services.soundPlayer.sounds;
+    ASSERT_EQ(1u, sounds.size());
+    EXPECT_EQ(9u, sounds[0].channel) << "by the smaller rock, scale 1.5";
+    EXPECT_EQ(15u, sounds[0].soundId);
+    EXPECT_FLOAT_EQ(30.0f, sounds[0].volume);
+    EXPECT_FLOAT_EQ(((1.0f / 1.5f - 1.0f) / 1.5f + 1.0f) * 0.75f, sounds[0].pitch);
+}
+
+// Rocks drifting about and a stream of shots flying up through them, for a few hundred frames.
+struct RunResult
+{
+    float hitsOnRocks = 0.0f;
+    float hitsOnShots = 0.0f;
+    std::vector<float> positions;
+};
+
+RunResult RunField()
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    lumora::RandomNumberGenerator random;
+    for (int i = 0; i < 120; ++i)
+    {
+        Agent& rock = f.PlaceRock(world.GetRocks(), random.Range(0, 2080), random.Range(0, 1200), 50,
+                                  random.Range(-2, 2), random.Range(-2, 2));
+        rock.scale = random.Range(0.5f, 2.0f);
+    }
+    RunResult result;
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        if (frame % 3 == 0)
+            if (world.GetPlayerMissiles().FindFree() != nullptr)
+                f.LaunchShot(world.GetPlayerMissiles(), random.Range(0, 2080), 1200, 0, -20);
+        world.Update();
+        // Shots are spent by their first hit here, to keep the stream moving.
+        for (std::uint32_t i = 0; i < world.GetPlayerMissiles().GetCount(); ++i)
+        {
+            Missile& shot = world.GetPlayerMissiles().GetMissile(i);
+            if (shot.IsInUse() && shot.timer > 0.0f)
+            {
+                result.hitsOnShots += shot.timer;
+                shot.Free();
+            }
+        }
+    }
+    for (std::uint32_t i = 0; i < world.GetRocks().GetCount(); ++i)
+    {
+        Agent& rock = world.GetRocks().GetAgent(i);
+        result.hitsOnRocks += rock.stateTimer;
+        result.positions.push_back(rock.x);
+        result.positions.push_back(rock.y);
+    }
+    return result;
+}
+
+TEST(WorldTest, HeadlessRunCollidesAndRepeatsExactly)
+{
+    const RunResult first = RunField();
+    const RunResult second = RunField();
+    EXPECT_GT(first.hitsOnShots, 10.0f);
+    EXPECT_GT(first.hitsOnRocks, first.hitsOnShots) << "rocks also bump each other";
+    EXPECT_EQ(first.hitsOnRocks, second.hitsOnRocks);
+    EXPECT_EQ(first.hitsOnShots, second.hitsOnShots);
+    EXPECT_EQ(first.positions, second.positions);
+}
+} // namespace

@@ -8,6 +8,7 @@
 #include "game/flow/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
+#include "game/world/ParticleState.h"
 #include "game/world/PlayerShotState.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
@@ -213,8 +214,30 @@ void Player::ReadCannons(bool held, bool bombHeld)
         --fireCooldown;
 }
 
-void Player::LaunchJets(float, bool)
+void Player::LaunchJets(float ay, bool flyIn)
 {
+    if (ay >= 1.0f)
+        return;
+    const float f = flyIn ? 1.0f : std::min(std::max((1.0f - ay) * 0.5f, 0.0f), 1.0f);
+    const float bankAngle = ((frame - baseFrame) / 2.0f) * 360.0f / bankSteps;
+    const float c = std::cos(bankAngle * pi / 180.0f);
+    const float firstFrame = 15.0f - 13.0f * f;
+    // The two nozzles sit at different distances from the centre line.
+    const float nozzleX[] = {18.0f * c, -21.0f * c};
+
+    MissileManager& shrapnel = World::Get().GetShrapnel();
+    for (float offsetX : nozzleX)
+    {
+        Missile* jet = shrapnel.FindFree();
+        if (jet == nullptr)
+            return;
+        Launch(*jet, *this, ParticleState_PlayerJet::Instance());
+        jet->vy += 2.0f * f + 4.0f;
+        jet->frame = firstFrame + 3.5f * shrapnel.GetRandom().Range(0.0f, 1.0f);
+        jet->timer = f + 2.0f;
+        jet->y = y + 46.0f;
+        jet->x = x + offsetX;
+    }
 }
 
 void Player::Bank()

@@ -6,6 +6,7 @@
 #include "engine/frame/IGameServices.h"
 #include "game/flow/GameResources.h"
 #include "game/world/EntityHelpers.h"
+#include "game/world/ParticleState.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
 
@@ -121,6 +122,10 @@ void PlayerState_Exploding::Enter(Player& player)
 {
     player.vx = 0.0f;
     player.vy = 0.0f;
+    // The ship-shaped pieces are cut from the ship's sprite, so they go before the sprite changes.
+    SpawnBurst(player, 21.0f, ParticleState_Shrapnel::Instance());
+    SpawnBurst(player, 31.0f, ParticleState_FireballTiny::Instance());
+    SpawnBurst(player, 31.0f, ParticleState_ShrapnelShipShaped::Instance());
     player.spriteSet = SpritePlayerExplosion;
     player.frame = 0.0f;
     if (lumora::ISoundPlayer* sound = World::Get().GetServices().GetSoundPlayer())

@@ -3,6 +3,7 @@
 
 #include "game/world/PlayerShotState.h"
 #include "game/world/ShipTestWorld.h"
+#include "game/world/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -102,5 +103,56 @@ TEST(PlayerFlightTest, ScriptedFlightIsDeterministicAndDoesWhatThePlayerAsked)
     EXPECT_GT(last.energy, 50.0f);
     EXPECT_LT(last.energy, 100.0f) << "shots and the bomb cost energy";
     EXPECT_FLOAT_EQ(last.charge, 0.0f);
+}
+struct WorldRun
+{
+    float rockHits = 0.0f;
+    float rockDamage = 0.0f;
+    int burstsSeen = 0;
+    float shipX = 0.0f;
+    float shipEnergy = 0.0f;
+};
+
+// The whole world's update, collisions included: the ship flies in and fires bursts at a rock above it.
+WorldRun FireAtARock()
+{
+    ShipTestWorld t;
+    t.services.sprites.AddSet(world_test::rockSet, 240, 64, 64);
+    Agent& rock = *t.world->GetAgents().GetFreeAgent();
+    rock.Reset();
+    rock.x = 1040.0f;
+    rock.y = 500.0f;
+    rock.hitPoints = 1000.0f;
+    rock.SetState(world_test::TestRockState::Instance());
+    WorldRun run;
+    for (int frame = 0; frame < 260; ++frame)
+    {
+        // Released every 40 frames, so each press is a new burst; five presses, then time to land.
+        if (frame % 40 == 0 || frame > 200)
+            t.Release(Player::ControlFireCannons);
+        else
+            t.Hold(Player::ControlFireCannons);
+        t.world->Update();
+        run.burstsSeen += t.CountPlayerMissiles(PlayerShotState_TwinBulletExplosion::Instance()) > 0 ? 1 : 0;
+    }
+    run.rockHits = rock.stateTimer;
+    run.rockDamage = rock.attackValue;
+    run.shipX = t.Ship().x;
+    run.shipEnergy = t.Ship().energy;
+    return run;
+}
+
+TEST(PlayerFlightTest, BulletsHitWhatIsAheadInTheWholeWorldAndRunsRepeat)
+{
+    const WorldRun first = FireAtARock();
+    const WorldRun second = FireAtARock();
+    // Five presses, the first while flying in, five shots each, every one spent on the rock.
+    EXPECT_FLOAT_EQ(first.rockHits, 25.0f);
+    EXPECT_FLOAT_EQ(first.rockDamage, 25.0f * 100.0f);
+    EXPECT_GT(first.burstsSeen, 0);
+    EXPECT_FLOAT_EQ(first.shipX, 1040.0f);
+    EXPECT_EQ(first.rockHits, second.rockHits);
+    EXPECT_EQ(first.burstsSeen, second.burstsSeen);
+    EXPECT_EQ(first.shipEnergy, second.shipEnergy);
 }
 } // namespace

@@ -2,8 +2,10 @@
 #include "game/world/Player.h"
 
 #include "game/world/EntityHelpers.h"
+#include "game/world/ParticleState.h"
 #include "game/world/PlayerShotState.h"
 #include "game/world/ShipTestWorld.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 
@@ -449,4 +451,105 @@ TEST(PlayerTest, RespawnedShipHasFullEnergyAndNoBurstArmed)
     EXPECT_EQ(ship.burstLeft, 0u);
     EXPECT_EQ(ship.rollFrames, 64u) << "a full roll ahead";
 }
+TEST(PlayerTest, ChargeGlowAndHitFlashAreDrawnOnlyWhileTheShipCanBeHit)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt(1000.0f, 900.0f);
+    ship.charge = 50.0f;
+    lumora_test::RecordingView view;
+    ship.Draw(view, 100.0f);
+    ASSERT_EQ(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0].set, SpritePlayershotBlast) << "the glow goes under the ship";
+    EXPECT_FLOAT_EQ(view.calls[0].x, 900.0f);
+    EXPECT_FLOAT_EQ(view.calls[0].y, 852.0f);
+    EXPECT_FLOAT_EQ(view.calls[0].scale, 1.0f);
+    EXPECT_EQ(view.calls[1].set, SpritePlayerShip);
+
+    view.calls.clear();
+    ship.hitFlash = 50.0f;
+    ship.DrawLights(view, 100.0f);
+    const auto discs = view.Only("DiscAdditive");
+    ASSERT_EQ(discs.size(), 3u) << "two hit-flash lights and the charge light";
+    EXPECT_FLOAT_EQ(discs[0].radius, 50.0f * 32.0f / 100.0f + 88.0f);
+    EXPECT_EQ(discs[0].colour, lumora::Colour(0x10, 0x40, 0x50));
+    EXPECT_FLOAT_EQ(discs[1].radius, 84.0f - 4.0f);
+    EXPECT_EQ(view.Count("Disc"), 1u);
+
+    // Flying in: no glow, no flash, just the ship.
+    ship.SetState(PlayerState_Spawning::Instance());
+    ship.charge = 50.0f;
+    ship.hitFlash = 50.0f;
+    view.calls.clear();
+    ship.Draw(view, 0.0f);
+    ship.DrawLights(view, 0.0f);
+    ASSERT_EQ(view.calls.size(), 1u);
+    EXPECT_EQ(view.calls[0].set, SpritePlayerShip);
+}
+
+TEST(PlayerTest, HitFlashBuzzesAndFadesUnlessTheBombIsCharging)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt();
+    ship.OnCollision(ship, 10.0f);
+    ASSERT_FLOAT_EQ(ship.hitFlash, 100.0f);
+    t.StepShips();
+    ASSERT_FALSE(t.services.soundPlayer.loops.empty());
+    EXPECT_EQ(t.services.soundPlayer.loops.back().soundId, static_cast<unsigned>(SoundShield));
+    EXPECT_FLOAT_EQ(t.services.soundPlayer.loops.back().volume, 37.0f);
+    EXPECT_FLOAT_EQ(ship.hitFlash, 97.0f);
+    t.StepShips(40);
+    EXPECT_FLOAT_EQ(ship.hitFlash, 0.0f);
+}
+struct JetCase
+{
+    const char* name;
+    int held;       // game control held, or -1
+    float bankStep; // the ship's bank step (frame = 2 x step)
+    int jets;       // launched this frame
+    float f;        // thrust share: jet speed, animation step and first frame follow it
+    float cosBank;  // the nozzles swing in with the bank
+};
+
+class PlayerJetTest : public ::testing::TestWithParam<JetCase>
+{
+};
+
+TEST_P(PlayerJetTest, TwoJetsBurnBelowTheNozzlesUnlessBraking)
+{
+    const JetCase& c = GetParam();
+    ShipTestWorld t;
+    Player& ship = t.AliveAt(1000.0f, 900.0f);
+    ship.frame = 2.0f * c.bankStep;
+    if (c.held >= 0)
+        t.Hold(c.held);
+    ship.ReadControls(false);
+    MissileManager& shrapnel = t.world->GetShrapnel();
+    int launched = 0;
+    for (std::uint32_t i = 0; i < shrapnel.GetCount(); ++i)
+        launched += shrapnel.GetMissile(i).IsInUse() ? 1 : 0;
+    ASSERT_EQ(launched, c.jets);
+    if (c.jets == 0)
+        return;
+    const float nozzleX[] = {18.0f, -21.0f};
+    for (int i = 0; i < 2; ++i)
+    {
+        Missile& jet = shrapnel.GetMissile(static_cast<std::uint32_t>(i));
+        EXPECT_EQ(jet.state, &ParticleState_PlayerJet::Instance());
+        EXPECT_EQ(jet.parent, &ship);
+        EXPECT_NEAR(jet.x, 1000.0f + nozzleX[i] * c.cosBank, 1e-3f);
+        EXPECT_FLOAT_EQ(jet.y, 946.0f);
+        EXPECT_FLOAT_EQ(jet.vy, ship.vy + 2.0f * c.f + 4.0f);
+        EXPECT_FLOAT_EQ(jet.timer, c.f + 2.0f);
+        EXPECT_GE(jet.frame, 15.0f - 13.0f * c.f);
+        EXPECT_LE(jet.frame, 15.0f - 13.0f * c.f + 3.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jets, PlayerJetTest,
+                         ::testing::Values(JetCase{"Cruising", -1, 0, 2, 0.5f, 1.0f},
+                                           JetCase{"FullThrustUp", Player::ControlUp, 0, 2, 1.0f, 1.0f},
+                                           JetCase{"BrakingDown", Player::ControlDown, 0, 0, 0.0f, 1.0f},
+                                           JetCase{"Inverted", -1, 64, 2, 0.5f, -1.0f},
+                                           JetCase{"QuarterRoll", -1, 32, 2, 0.5f, 0.0f}),
+                         [](const ::testing::TestParamInfo<JetCase>& info) { return info.param.name; });
 } // namespace

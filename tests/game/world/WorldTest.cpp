@@ -181,7 +181,10 @@ TEST(WorldTest, DrawsThePoolsInTheirOrder)
     for (const auto& call : view.calls)
         if ((call.op == "Sprite" || call.op == "SpriteRotated") && call.set != 4 && call.set != 22)
             order.push_back(call.set);
-    EXPECT_EQ((std::vector<int>{19, world_test::shotSet, 21, world_test::rockSet, 17, 15}), order);
+    // The spawning ship between the collectables and the agents; the head-up display's three lives last.
+    EXPECT_EQ((std::vector<int>{19, world_test::shotSet, 21, world_test::shipSet, world_test::rockSet, 17, 15,
+                                world_test::shipSet, world_test::shipSet, world_test::shipSet}),
+              order);
 }
 
 // One entity in each of two pools, overlapping; what each received after one collision check.

@@ -156,6 +156,10 @@ std::string UniqueScreenshotPath(const std::string& folder)
 
 DisplayManager::DisplayManager() = default;
 
+DisplayManager::DisplayManager(IInputDevices& devices) : fixedControls(devices)
+{
+}
+
 DisplayManager::~DisplayManager()
 {
     Close();
@@ -310,7 +314,10 @@ void DisplayManager::ProcessEvent(const sf::Event& event, GameState* current)
         FixedControlEvents::MouseButtonPressed(event.mouseButton.button, *current);
         return;
     case sf::Event::JoystickButtonPressed:
-        FixedControlEvents::JoystickButtonPressed(static_cast<int>(event.joystickButton.button), *current);
+        // Only the first controller plays, for events as for held buttons and axes.
+        if (static_cast<int>(event.joystickButton.joystickId) == fixedControls.GetJoystick())
+            FixedControlEvents::JoystickButtonPressed(static_cast<int>(event.joystickButton.button),
+                                                      *current);
         return;
     case sf::Event::TextEntered:
         FixedControlEvents::TextEntered(event.text.unicode, *current);

@@ -32,6 +32,8 @@ class DisplayManager : public IViewSettings,
 {
 public:
     DisplayManager();
+    // Reads the keyboard, mouse and joysticks from devices, which must outlive the display.
+    explicit DisplayManager(IInputDevices& devices);
     ~DisplayManager() override;
     DisplayManager(const DisplayManager&) = delete;
     DisplayManager& operator=(const DisplayManager&) = delete;

@@ -22,6 +22,21 @@ bool ApplicationParameters::Has(const char* name) const
     return false;
 }
 
+bool ApplicationParameters::IsKnownSwitch(const char* argument)
+{
+    static const char* const switches[] = {"/help",        "/utility",      "/pause",  "/verbose",
+                                           "/profile",     "/nosound",      "/window", "/720",
+                                           "/fontconvert", "/spriteconvert"};
+    if (argument == nullptr)
+        return false;
+    for (const char* name : switches)
+    {
+        if (strcasecmp(argument, name) == 0)
+            return true;
+    }
+    return false;
+}
+
 const char* ApplicationParameters::GetArgument(int index) const
 {
     if (index < 0 || index >= argc)

@@ -12,6 +12,9 @@ public:
 
     // True when any argument after the program name equals name, ignoring case.
     bool Has(const char* name) const;
+    // True when the argument is one of the program's switches ("/window", "/fontconvert", ...), ignoring
+    // case. Anything else that starts with '/' is an absolute path.
+    static bool IsKnownSwitch(const char* argument);
     bool HasHelp() const { return Has("/help"); }
     bool HasPause() const { return Has("/pause"); }
     bool HasNoSound() const { return Has("/nosound"); }

@@ -10,24 +10,18 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <strings.h>
 
 namespace lumora
 {
 namespace
 {
-// An argument like "/window" is a switch; an absolute path such as "/home/pics/a.ttf" is an operand.
-bool IsSwitch(const char* argument)
-{
-    return argument[0] == '/' && std::strchr(argument + 1, '/') == nullptr;
-}
-
-// The operand `distance` places after index, or null when it is missing or is another switch.
+// The operand `distance` places after index, or null when it is missing or is another switch. Paths
+// start with '/' here, so only the program's own switches count as switches ("/font.ttf" is a path).
 const char* Operand(const ApplicationParameters& parameters, int index, int distance)
 {
     const char* argument = parameters.GetArgument(index + distance);
-    if (argument == nullptr || IsSwitch(argument))
+    if (argument == nullptr || ApplicationParameters::IsKnownSwitch(argument))
         return nullptr;
     return argument;
 }

@@ -179,13 +179,11 @@ bool OpenGLSpriteSetLoader::InitialiseSpriteBank(const SpriteSetFileHeader& head
         detail = "Invalid flags (must be 0)";
     else if (header.no_of_shapes < 1)
         detail = "No shapes present (no of shapes < 1)";
-    else if (bytesAfterHeader < 0 || header.no_of_shapes > bytesAfterHeader / kShapeHeaderSize)
+    else if (bytesAfterHeader < 0)
     {
-        // Checked before the sprite array is sized: the count must not drive the allocation.
-        sizeDetail = "Too many shapes for the file size (no of shapes " +
-                     std::to_string(header.no_of_shapes) + ", each needs at least 16 bytes, " +
-                     std::to_string(bytesAfterHeader < 0 ? 0 : bytesAfterHeader) +
-                     " bytes follow the header)";
+        // Without the file's size the count could not bound the sprite array.
+        sizeDetail =
+            "Unable to tell the file size (no of shapes " + std::to_string(header.no_of_shapes) + ")";
         detail = sizeDetail.c_str();
     }
     if (detail == nullptr)
@@ -199,11 +197,22 @@ bool OpenGLSpriteSetLoader::ReadData(std::istream& file, const SpriteSetFileHead
                                      const std::string& path, std::int32_t maximumSide,
                                      ISpriteSetShapeSink& sink)
 {
-    if (!sink.BeginShapes(header.no_of_shapes))
+    // A truncated file keeps the shapes it holds, so the count may promise more than is there; the
+    // sprite array is never made larger than the file could fill with the smallest shapes.
+    const std::int64_t remaining = BytesRemaining(file);
+    const std::int32_t capacity = static_cast<std::int32_t>(
+        std::min<std::int64_t>(header.no_of_shapes, remaining < 0 ? 0 : remaining / kShapeHeaderSize));
+    if (!sink.BeginShapes(capacity))
         return false;
     for (std::int32_t i = 0; i < header.no_of_shapes; ++i)
     {
         SpriteSetShapeHeader shape;
+        if (i >= capacity)
+        {
+            // What is left cannot hold another shape header.
+            LogError("OpenGLSpriteSetLoader::ReadShapeHeader", "Unexpected End Of File", path);
+            return false;
+        }
         if (!ReadShapeHeader(file, shape, path))
             return false;
         if (shape.width < 1 || shape.height < 1)

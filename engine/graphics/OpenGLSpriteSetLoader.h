@@ -37,7 +37,8 @@ class ISpriteSetShapeSink
 {
 public:
     virtual ~ISpriteSetShapeSink() = default;
-    // Called once, after the header is accepted and before the first shape.
+    // Called once, after the header is accepted and before the first shape: room for the shapes the
+    // file can hold, at most the count its header declares.
     virtual bool BeginShapes(std::int32_t count) = 0;
     // A decoded shape (image width rounded up to 4); false stops the load. Shapes without pixels are
     // not passed on.
@@ -61,7 +62,7 @@ public:
               ISpriteSetShapeSink& sink);
 
     bool ReadHeader(std::istream& file, SpriteSetFileHeader& header, const std::string& path);
-    // bytesAfterHeader: what the file holds after its header; a shape count it cannot hold is refused.
+    // bytesAfterHeader: what the file holds after its header, or -1 when that cannot be told (refused).
     bool InitialiseSpriteBank(const SpriteSetFileHeader& header, const std::string& path,
                               std::int64_t bytesAfterHeader);
     bool ReadData(std::istream& file, const SpriteSetFileHeader& header, const std::string& path,

@@ -7,8 +7,8 @@
 #include "engine/graphics/BitmapImageLoader_TGA.h"
 #include "engine/graphics/SpriteSetWriter.h"
 #include "engine/system/EventLogger.h"
+#include "engine/system/PlatformCompatibleDirectoryListing.h"
 
-#include <glob.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -20,26 +20,15 @@ namespace lumora
 {
 namespace
 {
-// The names (last path component only) of the entries the pattern matches. Hidden entries, and "." and
-// "..", are not listed.
+// The names (last path component only) of the entries the pattern matches: the folder part is taken
+// literally, wildcards apply to the last part only, and only "." and ".." are left out.
 std::vector<std::string> ListMatchingNames(const std::string& pattern)
 {
     std::vector<std::string> names;
-    glob_t matches{};
-    // Sorting is done by the caller, in byte order rather than the locale's.
-    if (glob(pattern.c_str(), GLOB_NOSORT | GLOB_NOESCAPE, nullptr, &matches) == 0)
-    {
-        for (std::size_t i = 0; i < matches.gl_pathc; ++i)
-        {
-            std::string name = matches.gl_pathv[i];
-            const std::size_t slash = name.find_last_of('/');
-            if (slash != std::string::npos)
-                name.erase(0, slash + 1);
-            if (!name.empty() && name != "." && name != "..")
-                names.push_back(name);
-        }
-    }
-    globfree(&matches);
+    PlatformCompatibleDirectoryListing listing(pattern);
+    std::string name;
+    while (listing.Next(name))
+        names.push_back(name);
     return names;
 }
 

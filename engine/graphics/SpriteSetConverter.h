@@ -11,11 +11,11 @@ public:
     SpriteSetConverter(std::string sourcePattern, std::string destinationPath);
     virtual ~SpriteSetConverter() = default;
 
-    // Loads every picture the pattern's last component matches (shell wildcards; hidden names are not
-    // listed), in byte order of the names, and writes them as shapes 0, 1, ... to exactly the
-    // destination path. TGA and PSP pictures with alpha only; the first bad picture stops the
-    // conversion and leaves the file behind a header counting 0 shapes. Progress and failures go to
-    // the event log.
+    // Loads every picture the pattern's last component matches (shell wildcards; the folder part is
+    // taken literally, and names starting with '.' match like any other), in byte order of the names, and
+    // writes them as shapes 0, 1, ... to exactly the destination path. TGA and PSP pictures with alpha only;
+    // the first bad picture stops the conversion and leaves the file behind a header counting 0 shapes.
+    // Progress and failures go to the event log.
     bool Convert();
 
 private:

@@ -9,10 +9,11 @@ namespace lumora
 {
 namespace
 {
-// Codes from a profile file are untrusted; anything outside the table means unbound.
+// Codes from a profile file are untrusted. A negative one means unbound; one beyond the table is kept as
+// it is (it reads as not down and is named "ERR!"), so that saving the profile does not change it.
 int SanitiseCode(int code)
 {
-    return code >= 0 && code < FixedControlCode::Count ? code : FixedControlCode::None;
+    return code >= 0 ? code : FixedControlCode::None;
 }
 } // namespace
 

@@ -15,7 +15,7 @@ public:
     // System keys (Escape, F1..F12) arrive as OnSystemKeyPressed, every other key as OnControlPressed.
     static bool KeyPressed(int keyCode, IControlEventsFixed& target);
     static bool MouseButtonPressed(int button, IControlEventsFixed& target);
-    // Buttons of any joystick.
+    // A button of the joystick that plays (the display passes on only joystick 0's buttons).
     static bool JoystickButtonPressed(int button, IControlEventsFixed& target);
     // Characters 32..127 only.
     static bool TextEntered(std::uint32_t unicode, IControlEventsFixed& target);

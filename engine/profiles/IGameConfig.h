@@ -13,7 +13,8 @@ public:
     virtual const char* GetString(const char* key, const char* defaultValue) const = 0;
     virtual const char* GetString(const char* key) const = 0;
     // Update the element if the key exists, else append it; then save the profile unless deferSave.
-    virtual void SetInt(const char* key, int value, bool deferSave) = 0;
-    virtual void SetString(const char* key, const char* value, bool deferSave) = 0;
+    // False when that save failed (the setting is kept in memory), so a caller can tell the player.
+    virtual bool SetInt(const char* key, int value, bool deferSave) = 0;
+    virtual bool SetString(const char* key, const char* value, bool deferSave) = 0;
 };
 } // namespace lumora

@@ -12,12 +12,13 @@ public:
     virtual const char* GetProfileName(unsigned int index) const = 0;
     // Fails when the profile exists or the name cannot be a file name.
     virtual bool CreateProfile(const char* name) = 0;
-    // Fails when another profile already has the new name.
+    // Fails when any file already has the new name (another profile is never replaced).
     virtual bool RenameProfile(const char* oldName, const char* newName) = 0;
     virtual bool DeleteProfile(const char* name) = 0;
     // Makes the profile current; fails when its file cannot be read (it then holds defaults).
     virtual bool OpenProfile(const char* name) = 0;
-    // Rewrites the current profile's file; fails when none is open or it cannot be written.
+    // Rewrites the current profile's file; fails when none is open, when it cannot be written, or when
+    // its file exists but could not be read (it is then left as it is).
     virtual bool SaveProfile() = 0;
     virtual const char* GetCurrentProfileName() const = 0;
     // Rereads only the control bindings of the current profile.

@@ -52,22 +52,31 @@ bool PlayerProfile::Open(const std::string& path)
     engineConfig.Clear();
     gameConfig.Clear();
     Log() << "Opening Player Profile: " << path << "\n";
-    return Read(path, true);
+    return Read(path, true, "PlayerProfile::Open");
 }
 
 bool PlayerProfile::ReloadControls(const std::string& path)
 {
     customControls.GetResource().ResetToDefaults();
     Log() << "Reloading Custom Controls from Player Profile: " << path << "\n";
-    return Read(path, false);
+    return Read(path, false, "PlayerProfile::ReloadControls");
 }
 
-bool PlayerProfile::Read(const std::string& path, bool withSettings)
+bool PlayerProfile::Read(const std::string& path, bool withSettings, const char* context)
 {
+    std::ostream& log = Log();
     PlayerProfileReader reader;
     if (!reader.Open(path))
+    {
+        log << context << ": unable to open \"" << path << "\": " << reader.GetError() << "\n";
+        // A pilot whose file is gone loses nothing when it is written again; any other failure
+        // leaves a file whose settings are not in memory.
+        if (!reader.WasMissing())
+            canBeSaved = false;
+        else if (withSettings)
+            canBeSaved = true;
         return false;
-    std::ostream& log = Log();
+    }
     while (reader.ReadNext())
     {
         if (reader.section == ControlsSection)
@@ -86,15 +95,34 @@ bool PlayerProfile::Read(const std::string& path, bool withSettings)
         log << "PlayerProfile::Open: file is larger than " << PlayerProfileReader::kMaxFileBytes
             << " bytes; the rest of \"" << path << "\" was ignored.\n";
     }
+    if (reader.Failed())
+    {
+        log << context << ": read error in \"" << path << "\": " << reader.GetError()
+            << "; the profile is treated as unreadable.\n";
+        canBeSaved = false;
+        return false;
+    }
+    if (withSettings)
+        canBeSaved = true;
     return true;
 }
 
 bool PlayerProfile::Write(const std::string& path)
 {
-    Log() << "Writing Player Profile: " << path << "\n";
+    std::ostream& log = Log();
+    log << "Writing Player Profile: " << path << "\n";
+    if (!canBeSaved)
+    {
+        log << "PlayerProfile::Write: not saving \"" << path
+            << "\": it could not be read, and saving would replace its settings with defaults.\n";
+        return false;
+    }
     PlayerProfileWriter writer;
     if (!writer.Open(path))
+    {
+        log << "PlayerProfile::Write: unable to save \"" << path << "\": " << writer.GetError() << "\n";
         return false;
+    }
     std::ostream& out = writer.Stream();
     WriteSection(out, EngineConfigSection, engineConfig);
     WriteSection(out, GameConfigSection, gameConfig);
@@ -102,6 +130,11 @@ bool PlayerProfile::Write(const std::string& path)
     CustomControlResource& controls = customControls.GetResource();
     for (int id = 0; id < controls.GetCount(); ++id)
         out << id << '=' << controls.GetCode(id) << '\n';
-    return writer.Commit();
+    if (!writer.Commit())
+    {
+        log << "PlayerProfile::Write: unable to save \"" << path << "\": " << writer.GetError() << "\n";
+        return false;
+    }
+    return true;
 }
 } // namespace lumora

@@ -26,25 +26,32 @@ public:
     PlayerProfile& operator=(const PlayerProfile&) = delete;
     virtual ~PlayerProfile() = default;
 
-    // Resets to defaults, then reads the file; false when it cannot be opened (defaults stay).
+    // Resets to defaults, then reads the file; false when it cannot be opened or read (the failure and
+    // its reason are logged; defaults stay for whatever was not read).
     bool Open(const std::string& path);
-    // Replaces the file with the current contents; false (old file intact) when that fails.
+    // Replaces the file with the current contents; false (old file intact, reason logged) when that
+    // fails, or when the last read of an existing file failed: writing then would put defaults in
+    // place of settings that were never read.
     bool Write(const std::string& path);
     // Resets the bindings and rereads only the "Controls" entries; the settings stay as they are.
     bool ReloadControls(const std::string& path);
+    // False after a read of an existing file failed, until a whole profile is read successfully.
+    bool CanBeSaved() const { return canBeSaved; }
 
     PlayerProfileConfigSection& GetEngineConfig() { return engineConfig; }
     PlayerProfileConfigSection& GetGameConfig() { return gameConfig; }
     CustomControlManager& GetCustomControls() { return customControls; }
 
 private:
-    // Applies every entry of the file; settings only when withSettings.
-    bool Read(const std::string& path, bool withSettings);
+    // Applies every entry of the file; settings only when withSettings. context names the operation in
+    // the failure's log line.
+    bool Read(const std::string& path, bool withSettings, const char* context);
     std::ostream& Log();
 
     PlayerProfileConfigSection engineConfig;
     PlayerProfileConfigSection gameConfig;
     CustomControlManager customControls;
     std::ostream* eventLog;
+    bool canBeSaved = true;
 };
 } // namespace lumora

@@ -104,15 +104,15 @@ const char* PlayerProfileConfigSection::GetString(const char* key) const
     return GetString(key, "");
 }
 
-void PlayerProfileConfigSection::SetInt(const char* key, int value, bool deferSave)
+bool PlayerProfileConfigSection::SetInt(const char* key, int value, bool deferSave)
 {
-    SetString(key, std::to_string(value).c_str(), deferSave);
+    return SetString(key, std::to_string(value).c_str(), deferSave);
 }
 
-void PlayerProfileConfigSection::SetString(const char* key, const char* value, bool deferSave)
+bool PlayerProfileConfigSection::SetString(const char* key, const char* value, bool deferSave)
 {
     if (key == nullptr)
-        return;
+        return false;
     if (value == nullptr)
         value = "";
     if (PlayerProfileConfigElement* element = FindMutable(key))
@@ -120,6 +120,7 @@ void PlayerProfileConfigSection::SetString(const char* key, const char* value, b
     else
         elements.emplace_back(key, value);
     if (!deferSave && saveTarget != nullptr)
-        saveTarget->SaveProfile();
+        return saveTarget->SaveProfile();
+    return true;
 }
 } // namespace lumora

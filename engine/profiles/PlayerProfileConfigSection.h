@@ -38,8 +38,8 @@ public:
     int GetInt(const char* key) const override;
     const char* GetString(const char* key, const char* defaultValue) const override;
     const char* GetString(const char* key) const override;
-    void SetInt(const char* key, int value, bool deferSave) override;
-    void SetString(const char* key, const char* value, bool deferSave) override;
+    bool SetInt(const char* key, int value, bool deferSave) override;
+    bool SetString(const char* key, const char* value, bool deferSave) override;
 
     // The profiles whose SaveProfile the setters call; none (the default) means nothing is saved.
     void SetSaveTarget(IPlayerProfiles* target) { saveTarget = target; }

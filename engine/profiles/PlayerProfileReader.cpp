@@ -1,41 +1,105 @@
 // Profile file parsing: sections, entries, and bounds on what a damaged file can cost.
 #include "engine/profiles/PlayerProfileReader.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace lumora
 {
+PlayerProfileReader::~PlayerProfileReader()
+{
+    Close();
+}
+
+void PlayerProfileReader::Close()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+    descriptor = -1;
+}
+
 bool PlayerProfileReader::Open(const std::string& path)
 {
-    if (file.is_open())
-        file.close();
-    file.clear();
+    Close();
     section.clear();
     key.clear();
     value.clear();
+    bufferStart = bufferEnd = 0;
     bytesRead = 0;
     truncated = false;
-    file.open(path, std::ios::in | std::ios::binary);
-    return file.is_open();
+    missing = false;
+    atEnd = false;
+    error.clear();
+    // O_NONBLOCK: a named pipe in place of the file must not hold the game in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+    {
+        missing = errno == ENOENT;
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+    {
+        error = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    descriptor = fd;
+    return true;
+}
+
+int PlayerProfileReader::NextByte()
+{
+    if (bufferStart == bufferEnd)
+    {
+        if (descriptor < 0 || atEnd)
+            return -1;
+        ssize_t got = 0;
+        do
+            got = ::read(descriptor, buffer, sizeof(buffer));
+        while (got < 0 && errno == EINTR);
+        if (got <= 0)
+        {
+            // A read error ends the file here; the caller decides what the entries so far are worth.
+            if (got < 0)
+                error = std::strerror(errno);
+            atEnd = true;
+            return -1;
+        }
+        bufferStart = 0;
+        bufferEnd = static_cast<std::size_t>(got);
+    }
+    return static_cast<unsigned char>(buffer[bufferStart++]);
 }
 
 bool PlayerProfileReader::ReadLine(std::string& line, bool& tooLong)
 {
     line.clear();
     tooLong = false;
-    if (!file.is_open())
-        return false;
-    std::streambuf* buffer = file.rdbuf();
     bool any = false;
     for (;;)
     {
         if (bytesRead >= kMaxFileBytes)
         {
-            if (buffer->sgetc() != std::char_traits<char>::eof())
+            if (NextByte() >= 0)
                 truncated = true;
+            atEnd = true;
+            bufferStart = bufferEnd;
             return any;
         }
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof())
-            return any;
+        const int c = NextByte();
+        if (c < 0)
+            return any && error.empty();
         ++bytesRead;
         any = true;
         if (c == '\n')

@@ -1,8 +1,9 @@
-// Crash-safe profile saving: temporary file, fsync, rename.
+// Crash-safe profile saving: temporary file, fsync, rename, keeping the old file's permissions.
 #include "engine/profiles/PlayerProfileWriter.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,26 +50,82 @@ PlayerProfileWriter::~PlayerProfileWriter()
     Discard();
 }
 
+bool PlayerProfileWriter::Fail(const char* what)
+{
+    error = std::string(what) + ": " + std::strerror(errno);
+    return false;
+}
+
 bool PlayerProfileWriter::Open(const std::string& path)
 {
     Discard();
     text.str(std::string());
     text.clear();
+    error.clear();
     targetPath = path;
     temporaryPath = TemporaryPathFor(path);
-    descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    return descriptor >= 0;
+
+    // The old file's permission bits carry over; a file the player cannot write is not replaced, as
+    // opening it for writing would have failed.
+    mode_t mode = 0644;
+    bool keepMode = false;
+    struct stat info;
+    if (::stat(targetPath.c_str(), &info) == 0)
+    {
+        if (S_ISREG(info.st_mode))
+        {
+            const int probe = ::open(targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (probe < 0)
+                return Fail("the file cannot be written");
+            ::close(probe);
+            mode = info.st_mode & 07777;
+            keepMode = true;
+        }
+    }
+    else if (errno != ENOENT)
+        return Fail("the file cannot be examined");
+
+    // A stale temporary file may be a link to some other file: never write through it.
+    if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT)
+        return Fail("the old temporary file cannot be removed");
+    descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        keepMode ? 0600 : mode);
+    if (descriptor < 0)
+        return Fail("the temporary file cannot be created");
+    if (keepMode && ::fchmod(descriptor, mode) != 0)
+    {
+        Fail("the permissions cannot be kept");
+        Discard();
+        return false;
+    }
+    return true;
 }
 
 bool PlayerProfileWriter::Commit()
 {
     if (descriptor < 0)
+    {
+        if (error.empty())
+            error = "no file is open";
         return false;
-    const bool written = WriteAll(descriptor, text.str()) && ::fsync(descriptor) == 0;
+    }
+    const char* failed = nullptr;
+    if (!WriteAll(descriptor, text.str()))
+        failed = "writing the temporary file failed";
+    else if (::fsync(descriptor) != 0)
+        failed = "flushing the temporary file failed";
+    const int savedErrno = errno;
     const bool closed = ::close(descriptor) == 0;
     descriptor = -1;
-    if (!written || !closed || std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0)
+    if (failed == nullptr && !closed)
+        failed = "closing the temporary file failed";
+    else
+        errno = savedErrno;
+    if (failed == nullptr && std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0)
+        failed = "replacing the file failed";
+    if (failed != nullptr)
     {
+        Fail(failed);
         ::unlink(temporaryPath.c_str());
         return false;
     }

@@ -10,6 +10,18 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace lumora
 {
 namespace
@@ -57,7 +69,74 @@ bool SendAll(sf::TcpSocket& socket, const std::string& data, const sf::Clock& cl
     }
     return true;
 }
+// What the helper thread of one host lookup hands back. Shared, because a lookup that misses the
+// deadline is left to finish on its own after SubmitEmail has returned.
+struct LookupResult
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool found = false;
+    std::uint32_t address = 0;
+};
+
+// The resolver gives no time limit of its own, so it runs on a helper thread and is waited for only
+// until the deadline.
+bool LookUpWithin(const WebInterface::HostLookup& lookup, const std::string& host, sf::Time timeLeft,
+                  std::uint32_t& address)
+{
+    // A numeric address needs no lookup.
+    in_addr numeric{};
+    if (::inet_pton(AF_INET, host.c_str(), &numeric) == 1)
+    {
+        address = ntohl(numeric.s_addr);
+        return true;
+    }
+    if (timeLeft <= sf::Time::Zero || !lookup)
+        return false;
+    auto result = std::make_shared<LookupResult>();
+    try
+    {
+        std::thread(
+            [result, lookup, host]
+            {
+                std::uint32_t found = 0;
+                const bool ok = lookup(host, found);
+                std::lock_guard<std::mutex> lock(result->mutex);
+                result->done = true;
+                result->found = ok;
+                result->address = found;
+                result->finished.notify_all();
+            })
+            .detach();
+    }
+    catch (const std::system_error&)
+    {
+        return false;
+    }
+    std::unique_lock<std::mutex> lock(result->mutex);
+    if (!result->finished.wait_for(lock, std::chrono::microseconds(timeLeft.asMicroseconds()),
+                                   [&] { return result->done; }))
+        return false;
+    address = result->address;
+    return result->found;
+}
 } // namespace
+
+bool WebInterface::LookUpHost(const std::string& host, std::uint32_t& address)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr)
+        return false;
+    const bool ok = found->ai_addr != nullptr && found->ai_addr->sa_family == AF_INET;
+    if (ok)
+        address = ntohl(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr);
+    ::freeaddrinfo(found);
+    return ok;
+}
 
 WebInterface& WebInterface::Get()
 {
@@ -143,11 +222,16 @@ bool WebInterface::SubmitEmail(const std::string& email)
     // server that accepts and never answers cannot hold the game.
     const sf::Time deadline = sf::seconds(timeoutSeconds);
     sf::Clock clock;
-    const sf::IpAddress address(host);
-    if (address == sf::IpAddress::None)
+    std::uint32_t found = 0;
+    if (!LookUpWithin(hostLookup, host, deadline, found))
+        return false;
+    const sf::IpAddress address(found);
+    // The connection gets what the lookup left; SFML would wait without limit for a zero time-out.
+    const sf::Time connectTime = deadline - clock.getElapsedTime();
+    if (connectTime <= sf::Time::Zero)
         return false;
     sf::TcpSocket socket;
-    if (socket.connect(address, port, deadline) != sf::Socket::Done)
+    if (socket.connect(address, port, connectTime) != sf::Socket::Done)
         return false;
     socket.setBlocking(false);
     sf::SocketSelector selector;

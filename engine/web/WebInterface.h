@@ -3,6 +3,8 @@
 
 #include "engine/web/IWebInterface.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace lumora
@@ -23,8 +25,17 @@ public:
 
     WebInterface(std::string host, unsigned short port, float timeoutSeconds = DefaultTimeoutSeconds);
 
+    // Finds the IPv4 address (host byte order) of a host name; false when there is none. It may block
+    // for as long as the system's resolver likes: SubmitEmail runs it on a helper thread and stops
+    // waiting for it at the deadline.
+    using HostLookup = std::function<bool(const std::string& host, std::uint32_t& address)>;
+    // The system's resolver.
+    static bool LookUpHost(const std::string& host, std::uint32_t& address);
+
     // Where the product, version, system and OpenGL fields come from (the engine sets it).
     void SetSystemDescription(ISystemDescription* description) { systemDescription = description; }
+    // Replaces the system's resolver (tests use a slow or failing one).
+    void SetHostLookup(HostLookup lookup) { hostLookup = std::move(lookup); }
 
     // Where the form goes instead of the maker's host; "/newsletterserver=host:port" on the command line
     // sets it, so the form can be exercised against a local server.
@@ -47,5 +58,6 @@ private:
     unsigned short port;
     float timeoutSeconds;
     ISystemDescription* systemDescription = nullptr;
+    HostLookup hostLookup = LookUpHost;
 };
 } // namespace lumora

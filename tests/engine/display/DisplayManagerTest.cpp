@@ -4,6 +4,7 @@
 
 #include "engine/display/DisplayTestSupport.h"
 #include "engine/display/OpenGLUtility.h"
+#include "engine/input/FakeInputDevices.h"
 #include "support/TestDisplay.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -403,10 +404,12 @@ class DisplayEventTest : public testing::TestWithParam<EventCase>
 {
 };
 
-// No window is needed: events are handed to the handler directly.
+// No window is needed: events are handed to the handler directly. One controller is plugged in.
 TEST_P(DisplayEventTest, WindowEventReachesTheStateAsTheRightCall)
 {
-    DisplayManager display;
+    lumora_test::FakeInputDevices devices;
+    devices.connected[0] = true;
+    DisplayManager display(devices);
     RecordingState state;
     display.ProcessEvent(GetParam().event, &state);
     if (*GetParam().expected == '\0')
@@ -456,6 +459,37 @@ INSTANTIATE_TEST_SUITE_P(
                     EventCase{"BeyondAscii", TextEntered(0xE9), ""},
                     EventCase{"WideCharacter", TextEntered(0x20AC), ""}),
     [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
+
+TEST(DisplayJoystickTest, OnlyTheFirstControllerPressesButtons)
+{
+    // Slots 1 and 2 are plugged in: slot 1 is the first controller, the one the game reads.
+    lumora_test::FakeInputDevices devices;
+    devices.connected[1] = true;
+    devices.connected[2] = true;
+    DisplayManager display(devices);
+    RecordingState state;
+    const struct
+    {
+        unsigned int joystick;
+        const char* expected; // empty: no call
+    } presses[] = {{1, "control 94"}, {2, ""}, {0, ""}, {7, ""}};
+    for (const auto& press : presses)
+    {
+        SCOPED_TRACE(press.joystick);
+        state.calls.clear();
+        display.ProcessEvent(JoystickButtonPressed(0, press.joystick), &state);
+        EXPECT_EQ(state.calls, *press.expected == '\0' ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{press.expected});
+    }
+    // The first controller is unplugged: the other one takes over, for events as for held buttons.
+    devices.connected[1] = false;
+    devices.joystickButtons[2].insert(0);
+    state.calls.clear();
+    display.ProcessEvent(JoystickButtonPressed(0, 1), &state);
+    display.ProcessEvent(JoystickButtonPressed(0, 2), &state);
+    EXPECT_EQ(state.calls, std::vector<std::string>{"control 94"});
+    EXPECT_TRUE(display.IsDown(94));
+}
 
 // Real X input, typed with xdotool into the window under the pointer, drained by ProcessEvents.
 TEST_F(DisplayWindowTest, TypedKeysArriveThroughTheWindowsEventQueue)

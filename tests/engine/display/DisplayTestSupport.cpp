@@ -45,11 +45,11 @@ sf::Event MouseButtonPressed(sf::Mouse::Button button)
     return event;
 }
 
-sf::Event JoystickButtonPressed(unsigned int button)
+sf::Event JoystickButtonPressed(unsigned int button, unsigned int joystick)
 {
     sf::Event event{};
     event.type = sf::Event::JoystickButtonPressed;
-    event.joystickButton.joystickId = 0;
+    event.joystickButton.joystickId = joystick;
     event.joystickButton.button = button;
     return event;
 }

@@ -46,7 +46,7 @@ public:
 
 sf::Event KeyPressed(sf::Keyboard::Key key);
 sf::Event MouseButtonPressed(sf::Mouse::Button button);
-sf::Event JoystickButtonPressed(unsigned int button);
+sf::Event JoystickButtonPressed(unsigned int button, unsigned int joystick = 0);
 sf::Event TextEntered(sf::Uint32 character);
 sf::Event Resized(unsigned int width, unsigned int height);
 sf::Event Closed();

@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"AbsolutePathsAreOperands",
                            {"/fontconvert", "/no/such/dir/font.ttf", "unused", "24"},
                            false,
+                           ""},
+                      // A file at the root has one slash only; it is still a path, not a switch.
+                      Case{"FilesAtTheRootAreOperands",
+                           {"/fontconvert", "/quorvane-no-such-font.ttf", "unused", "24"},
+                           false,
+                           ""},
+                      Case{"OperandsMayLookLikeSwitchesThatDoNotExist",
+                           {"/fontconvert", "menu.ttf", "/Windowed", "24"},
+                           false,
                            ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 } // namespace

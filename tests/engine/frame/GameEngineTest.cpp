@@ -2,6 +2,8 @@
 // state changes.
 #include "engine/frame/GameEngine.h"
 
+#include "engine/display/ICollisionChecker.h"
+#include "engine/display/IControlStatesFixed.h"
 #include "engine/frame/GameState.h"
 #include "engine/frame/GameStateManager.h"
 #include "engine/gui/GUIForm.h"
@@ -9,6 +11,8 @@
 #include "tests/engine/system/ScopedTestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using lumora::GameEngine;
 
@@ -115,12 +119,26 @@ TEST(GameEngineTest, SwitchToGoesThroughTheHostInUse)
     LeaveIdle();
 }
 
-TEST(GameEngineTest, ServicesWithoutAWindowAreSafeToCall)
+TEST(GameEngineTest, ServicesWithoutAWindowAnswerCalmly)
 {
     GameEngine& engine = GameEngine::Get();
-    EXPECT_NE(engine.GetViewSettings(), nullptr);
-    EXPECT_NE(engine.GetControlStates(), nullptr);
-    EXPECT_NE(engine.GetCollisionChecker(), nullptr);
+    ASSERT_NE(engine.GetViewSettings(), nullptr);
+    ASSERT_NE(engine.GetControlStates(), nullptr);
+    ASSERT_NE(engine.GetCollisionChecker(), nullptr);
     engine.Exit();
-    EXPECT_STREQ(engine.GetOperatingSystemInfo(), engine.GetOperatingSystemInfo());
+    // No sprite set is loaded: nothing overlaps and no point is inside a sprite.
+    EXPECT_FALSE(engine.GetCollisionChecker()->SpritesOverlap(0, 0, 1.0f, 0, 0, 1.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(engine.GetCollisionChecker()->PointInSprite(0, 0, 1.0f, 0.0f, 0.0f));
+    // Code 0 and codes beyond the table are never down.
+    EXPECT_FALSE(engine.GetControlStates()->IsDown(0));
+    EXPECT_FALSE(engine.GetControlStates()->IsDown(138));
+    EXPECT_EQ(engine.GetControlStates()->GetAnalogue(138), 0.0f);
+    // The system line is built once, in the layout the newsletter form sends.
+    const char* info = engine.GetOperatingSystemInfo();
+    EXPECT_EQ(info, engine.GetOperatingSystemInfo());
+    const std::string text = info;
+    EXPECT_EQ(text.rfind("type=", 0), 0u) << text;
+    EXPECT_NE(text.find(";;version="), std::string::npos) << text;
+    EXPECT_NE(text.find(";;build="), std::string::npos) << text;
+    EXPECT_NE(text.find(";;servicepack="), std::string::npos) << text;
 }

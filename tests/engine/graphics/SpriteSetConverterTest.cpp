@@ -91,6 +91,37 @@ TEST_F(SpriteSetConverterTest, LogsEachPictureAndLoadsExtensionsWhateverTheirCas
               Bytes(set.shapes[1].rgba.begin() + 4, set.shapes[1].rgba.begin() + 8));
 }
 
+TEST_F(SpriteSetConverterTest, TheFolderIsTakenLiterallyAndOnlyTheLastPartHoldsWildcards)
+{
+    namespace fs = std::filesystem;
+    for (const char* sub : {"art[x]", "src[1]", "src1", "ar*"})
+        ASSERT_TRUE(fs::create_directory(folder.File(sub)));
+    Put("art[x]/f1.tga", OpaqueTga(4, 1));
+    Put("art[x]/f2.tga", OpaqueTga(8, 1));
+    Put("art[x]/.f0.tga", OpaqueTga(16, 1)); // a name starting with '.' matches like any other
+    Put("src[1]/a.tga", OpaqueTga(12, 1));
+    Put("src1/a.tga", OpaqueTga(20, 1));
+    Put("src1/b.tga", OpaqueTga(24, 1));
+    const struct
+    {
+        const char* pattern;
+        std::vector<int> widths;
+    } cases[] = {
+        {"art[x]/f*.tga", {4, 8}}, {"art[x]/*.tga", {16, 4, 8}}, {"src[1]/*.tga", {12}},
+        {"src1/*.tga", {20, 24}},  {"ar*/f1.tga", {}}, // no folder of that very name holds pictures
+        {"art?x?/f*.tga", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pattern);
+        LogCapture log;
+        ASSERT_TRUE(Convert(folder.File(c.pattern))) << log.Text();
+        const DecodedSpriteSet set = Result(false);
+        EXPECT_EQ(static_cast<std::int32_t>(c.widths.size()), ReadI32(ReadFile(destination), 9));
+        EXPECT_EQ(c.widths, ShapeWidths(set)) << log.Text();
+    }
+}
+
 TEST_F(SpriteSetConverterTest, APatternMatchingNothingGivesAnEmptySet)
 {
     LogCapture log;

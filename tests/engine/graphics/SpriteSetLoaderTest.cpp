@@ -118,20 +118,31 @@ TEST(SpriteSetLoaderTest, RejectedHeadersDumpTheHeaderThenNameTheFirstFailedChec
     }
 }
 
-TEST(SpriteSetLoaderTest, ShapeCountTheFileCannotHoldIsRefusedBeforeAnyAllocation)
+TEST(SpriteSetLoaderTest, ATruncatedFileKeepsItsShapesWithoutSizingTheSetFromItsCount)
 {
-    const std::int32_t counts[] = {2, 1000000, INT_MAX};
-    for (std::int32_t count : counts)
+    const struct
     {
-        SCOPED_TRACE(count);
+        std::int32_t declared;
+        int complete; // 1 x 1 shapes actually in the file, 32 bytes each
+    } cases[] = {{10, 3}, {2, 1}, {1000000, 1}, {INT_MAX, 2}, {5, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.declared << " declared, " << c.complete << " present");
         SpriteFileBuilder file;
-        file.Header(count).Shape(0, 0); // one 16-byte shape follows: room for exactly one
+        file.Header(c.declared);
+        for (int i = 0; i < c.complete; ++i)
+            file.SolidShape(1, 1, static_cast<std::uint8_t>(10 + i), 2, 3);
         RecordingSink sink;
         LogCapture log;
         EXPECT_FALSE(Decode(file.bytes, sink));
-        EXPECT_FALSE(sink.began) << "the sprite array must not be sized from the count";
-        EXPECT_TRUE(log.Contains("OpenGLSpriteSetLoader::InitialiseSpriteBank: Invalid File Format " + kPath +
-                                 " - Too many shapes for the file size"))
+        ASSERT_TRUE(sink.began);
+        EXPECT_GE(sink.announced, c.complete);
+        EXPECT_LE(sink.announced, (static_cast<std::int64_t>(file.bytes.size()) - 66) / 16)
+            << "the sprite array must be no larger than the file could fill";
+        ASSERT_EQ(sink.shapes.size(), static_cast<std::size_t>(c.complete));
+        for (int i = 0; i < c.complete; ++i)
+            EXPECT_EQ(sink.shapes[i].At(0, 0), (std::array<int, 4>{10 + i, 2, 3, 255}));
+        EXPECT_TRUE(log.Contains("OpenGLSpriteSetLoader::ReadShapeHeader: Unexpected End Of File " + kPath))
             << log.Text();
     }
     SpriteFileBuilder exact;
@@ -363,8 +374,7 @@ TEST_F(SpriteSetLoadTest, FailureOnAShapeKeepsTheSpritesBeforeIt)
     file.Header(10);
     for (int i = 0; i < 3; ++i)
         file.SolidShape(4, 4, 200, 10, 10);
-    file.Shape(4, 2).Run(0, 4, 1, 1, 1, 255);       // shape 3 never closes its rows
-    file.bytes.insert(file.bytes.end(), 6 * 16, 0); // zero records: skip 0, count 0, until the file ends
+    file.Shape(4, 2).Run(0, 4, 1, 1, 1, 255); // the file ends inside shape 3
     const std::string path = folder.File("broken.spr");
     sprite_test::WriteFile(path, file.bytes);
 
@@ -384,6 +394,22 @@ TEST_F(SpriteSetLoadTest, FailureOnAShapeKeepsTheSpritesBeforeIt)
     EXPECT_TRUE(set.GetSprite(5)->Draw(40, 40, style)) << "an empty sprite draws nothing and succeeds";
     EXPECT_TRUE(sprite_test::Near(window->Read(11, 11), 200, 10, 10)) << window->Read(11, 11);
     EXPECT_TRUE(sprite_test::Near(window->Read(41, 41), 0, 0, 0));
+
+    // Ten shapes declared, three small ones present: too short for ten shape headers, yet the three
+    // are kept.
+    SpriteFileBuilder small;
+    small.Header(10);
+    for (int i = 0; i < 3; ++i)
+        small.SolidShape(1, 1, 50, 60, 70);
+    sprite_test::WriteFile(path, small.bytes);
+    OpenGLSpriteSet truncated;
+    EXPECT_FALSE(truncated.LoadFromFile(path));
+    EXPECT_TRUE(log.Contains("OpenGLSpriteSetLoader::ReadShapeHeader: Unexpected End Of File " + path))
+        << log.Text();
+    ASSERT_GE(truncated.GetSpriteCount(), 3u);
+    EXPECT_LE(truncated.GetSpriteCount(), 6u) << "no more sprites than 96 bytes of shapes could hold";
+    for (unsigned int i = 0; i < 3; ++i)
+        EXPECT_NE(truncated.GetOpenGLSprite(i)->GetTextureName(), 0u) << "sprite " << i;
 }
 
 TEST_F(SpriteSetLoadTest, ShapeWidthIsReportedWhileTheTextureKeepsItsPaddedSize)

@@ -38,12 +38,13 @@ struct FakeConfig : lumora::IGameConfig
     int GetInt(const char* key) const override { return GetInt(key, 0); }
     const char* GetString(const char*, const char* defaultValue) const override { return defaultValue; }
     const char* GetString(const char* key) const override { return GetString(key, ""); }
-    void SetInt(const char* key, int value, bool deferSave) override
+    bool SetInt(const char* key, int value, bool deferSave) override
     {
         values[key] = value;
         saves += deferSave ? 0 : 1;
+        return true;
     }
-    void SetString(const char*, const char*, bool) override {}
+    bool SetString(const char*, const char*, bool) override { return true; }
 };
 
 // The game's own registration: a keyboard and a joystick control per action.
@@ -100,12 +101,19 @@ TEST_F(CustomControlsTest, OutOfRangeIdsAndCodesAreHarmless)
     }
     EXPECT_EQ(33, table.GetCode(4)); // not stolen by the ignored calls
 
-    // A code read from a damaged profile binds nothing rather than a code outside the table.
-    for (int code : {-5, 138, 99999})
+    // A negative code binds nothing; a code beyond the table is kept, so a profile keeps what it says,
+    // but it has no name of its own (the fixed controls read it as never down).
+    table.SetCode(2, -5);
+    EXPECT_EQ(0, table.GetCode(2));
+    EXPECT_STREQ("<none>", manager.GetControlName(2));
+    for (int code : {138, 99999})
     {
         table.SetCode(2, code);
-        EXPECT_EQ(0, table.GetCode(2)) << code;
-        EXPECT_STREQ("<none>", manager.GetControlName(2));
+        EXPECT_EQ(code, table.GetCode(2));
+        EXPECT_STREQ("ERR!", manager.GetControlName(2));
+        table.SetCode(9, code);
+        EXPECT_EQ(0, table.GetCode(2)) << "a kept code still moves to the control bound last";
+        EXPECT_EQ(code, table.GetCode(9));
     }
     EXPECT_TRUE(log.str().empty());
 }

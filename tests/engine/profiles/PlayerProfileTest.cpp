@@ -8,10 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lumora;
 using audio_test::MakeTempFolder;
@@ -34,6 +40,43 @@ bool Exists(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// Permission bits, or -1 when the path does not exist.
+int ModeOf(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+
+// Runs body as an ordinary player would: in this process when the tests do not run as root, else in a
+// child process as the user "nobody", who owns the folder. Root may open any file for writing, which
+// would hide what a player whose file is read-only sees. Returns body's result: 0 when every check in
+// it held, else the number of the first check that failed.
+int AsPlayer(const std::string& folder, const std::function<int()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    const uid_t nobody = 65534;
+    const gid_t nogroup = 65534;
+    if (::lchown(folder.c_str(), nobody, nogroup) != 0)
+        return 200;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
+        if (::lchown(entry.path().c_str(), nobody, nogroup) != 0)
+            return 201;
+    }
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+            ::_exit(202);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return 203;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 204;
 }
 
 class PlayerProfileTest : public ::testing::Test
@@ -136,6 +179,19 @@ TEST_F(PlayerProfileTest, ControlsTakeTheirCodeAwayFromOtherControls)
     EXPECT_EQ(77, controls.GetCode(0)) << "controls not in the file keep their defaults";
 }
 
+TEST_F(PlayerProfileTest, CodesBeyondTheTableSurviveASaveWhileNegativeOnesUnbind)
+{
+    ASSERT_TRUE(OpenWith("[Controls]\n4=138\n5=4000\n6=-3\n"));
+    CustomControlResource& controls = manager.GetCustomControls().GetResource();
+    EXPECT_EQ(138, controls.GetCode(4));
+    EXPECT_EQ(4000, controls.GetCode(5));
+    EXPECT_EQ(0, controls.GetCode(6));
+    EXPECT_STREQ("ERR!", manager.GetCustomControls().GetControlName(4));
+    ASSERT_TRUE(manager.SaveProfile());
+    const std::string text = ReadText(PathOf("pilot"));
+    EXPECT_NE(std::string::npos, text.find("\n4=138\n5=4000\n6=0\n")) << text;
+}
+
 TEST_F(PlayerProfileTest, OpeningResetsEverythingAndLogsEachEntry)
 {
     ASSERT_TRUE(OpenWith("[EngineConfig]\nSoundVolume=50\n[Controls]\n0=35\n"));
@@ -187,18 +243,151 @@ TEST_F(PlayerProfileTest, SettersSaveUnlessDeferredAndKeepTheFirstSpelling)
     EXPECT_EQ(1u, manager.GetEngineConfig().GetCount());
 }
 
-TEST_F(PlayerProfileTest, FailedSaveLeavesThePreviousFileIntact)
+TEST_F(PlayerProfileTest, FailedSaveLeavesThePreviousFileIntactAndSaysWhy)
 {
     const std::string original = "[EngineConfig]\nSoundVolume=50\n";
     ASSERT_TRUE(OpenWith(original));
     // A folder where the temporary file must go cannot be opened for writing, even by root.
     const std::string blocker = PlayerProfileWriter::TemporaryPathFor(PathOf("pilot"));
     ASSERT_EQ(0, ::mkdir(blocker.c_str(), 0755));
-    manager.GetEngineConfig().SetInt("SoundVolume", 10, true);
     log.str("");
-    EXPECT_FALSE(manager.SaveProfile());
+    EXPECT_FALSE(manager.GetEngineConfig().SetInt("SoundVolume", 10, false)) << "the setter reports it";
+    EXPECT_EQ(10, manager.GetEngineConfig().GetInt("SoundVolume")) << "the setting itself is kept";
     EXPECT_EQ(original, ReadText(PathOf("pilot")));
-    EXPECT_EQ("Writing Player Profile: " + PathOf("pilot") + "\n", log.str());
+    EXPECT_EQ("Writing Player Profile: " + PathOf("pilot") + "\nPlayerProfile::Write: unable to save \"" +
+                  PathOf("pilot") + "\": the old temporary file cannot be removed: Is a directory\n",
+              log.str());
+    EXPECT_TRUE(manager.GetEngineConfig().SetInt("SoundVolume", 20, true)) << "nothing to save yet";
+    ASSERT_EQ(0, ::rmdir(blocker.c_str()));
+    EXPECT_TRUE(manager.GetEngineConfig().SetInt("SoundVolume", 30, false));
+    EXPECT_EQ(0u, ReadText(PathOf("pilot")).find("[EngineConfig]\nSoundVolume=30\n"));
+}
+
+TEST_F(PlayerProfileTest, SavingKeepsThePermissionsAndNeverWritesThroughAStaleTemporaryFile)
+{
+    ASSERT_TRUE(OpenWith("[GameConfig]\nhiscore=5\n"));
+    for (int mode : {0600, 0640, 0604})
+    {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(0, ::chmod(PathOf("pilot").c_str(), static_cast<mode_t>(mode)));
+        EXPECT_TRUE(manager.GetGameConfig().SetInt("hiscore", mode, false));
+        EXPECT_EQ(mode, ModeOf(PathOf("pilot")));
+        EXPECT_NE(std::string::npos, ReadText(PathOf("pilot")).find("hiscore=" + std::to_string(mode)));
+    }
+
+    // A temporary file left behind as a hard link to another file: that file must stay as it is.
+    const std::string other = folder + "notes.txt";
+    WriteText(other, "precious");
+    ASSERT_EQ(0, ::link(other.c_str(), PlayerProfileWriter::TemporaryPathFor(PathOf("pilot")).c_str()));
+    EXPECT_TRUE(manager.GetGameConfig().SetInt("hiscore", 9, false));
+    EXPECT_EQ("precious", ReadText(other));
+    EXPECT_NE(std::string::npos, ReadText(PathOf("pilot")).find("hiscore=9"));
+}
+
+struct UnreadableCase
+{
+    const char* what;
+    std::function<int(const std::string& path)> make; // 0 when the damaged file was made
+    const char* logged;
+};
+
+TEST_F(PlayerProfileTest, AProfileThatCannotBeReadIsNeverOverwritten)
+{
+    const UnreadableCase cases[] = {
+        {"a folder in place of the file", [](const std::string& path) { return ::mkdir(path.c_str(), 0755); },
+         "PlayerProfile::Open: unable to open \"%\": it is a folder\n"},
+        // Reading this file fails with an I/O error after it opened fine.
+        {"a read error", [](const std::string& path) { return ::symlink("/proc/self/mem", path.c_str()); },
+         "PlayerProfile::Open: read error in \"%\": Input/output error; the profile is treated as "
+         "unreadable.\n"},
+    };
+    for (const UnreadableCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("pilot");
+        std::filesystem::remove_all(path);
+        ASSERT_EQ(0, c.make(path));
+        std::string logged = c.logged;
+        logged.replace(logged.find('%'), 1, path);
+        log.str("");
+        EXPECT_FALSE(manager.OpenProfile("pilot"));
+        EXPECT_NE(std::string::npos, log.str().find(logged)) << log.str();
+        EXPECT_STREQ("pilot", manager.GetCurrentProfileName());
+
+        EXPECT_FALSE(manager.GetGameConfig().SetInt("difficulty", 2, false));
+        EXPECT_FALSE(manager.SaveProfile());
+        EXPECT_NE(std::string::npos, log.str().find("PlayerProfile::Write: not saving \"" + path + "\""))
+            << log.str();
+        EXPECT_FALSE(manager.ReloadControls());
+        EXPECT_FALSE(manager.SaveProfile()) << "reloading the controls alone does not make it readable";
+        EXPECT_FALSE(Exists(PlayerProfileWriter::TemporaryPathFor(path)));
+        struct stat info;
+        ASSERT_EQ(0, ::lstat(path.c_str(), &info));
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << "the damaged file is still what it was";
+    }
+
+    // Once the pilot's file reads, it is saved again.
+    std::filesystem::remove_all(PathOf("pilot"));
+    ASSERT_TRUE(OpenWith("[GameConfig]\nhiscore=5\n"));
+    EXPECT_TRUE(manager.GetGameConfig().SetInt("difficulty", 2, false));
+    EXPECT_NE(std::string::npos, ReadText(PathOf("pilot")).find("hiscore=5\ndifficulty=2\n"));
+}
+
+TEST_F(PlayerProfileTest, APlayersLockedProfilesAreNeitherOverwrittenNorReplaced)
+{
+    // Mode 000: the player cannot read it. Mode 0444: the player can read it but made it read-only.
+    WriteText(PathOf("locked"), "[GameConfig]\nhiscore=12345\n");
+    WriteText(PathOf("readonly"), "[GameConfig]\nhiscore=777\n");
+    ASSERT_EQ(0, ::chmod(PathOf("locked").c_str(), 0));
+    ASSERT_EQ(0, ::chmod(PathOf("readonly").c_str(), 0444));
+    const int result = AsPlayer(
+        folder,
+        [&]
+        {
+            if (manager.OpenProfile("locked"))
+                return 1;
+            if (manager.GetGameConfig().SetInt("difficulty", 2, false))
+                return 2;
+            if (!manager.OpenProfile("readonly"))
+                return 3;
+            if (manager.GetGameConfig().SetInt("difficulty", 2, false))
+                return 4;
+            if (log.str().find("PlayerProfile::Write: unable to save \"" + PathOf("readonly") +
+                               "\": the file cannot be written: Permission denied") == std::string::npos)
+                return 5;
+            return 0;
+        });
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(0, ModeOf(PathOf("locked")));
+    EXPECT_EQ(0444, ModeOf(PathOf("readonly")));
+    ASSERT_EQ(0, ::chmod(PathOf("locked").c_str(), 0600));
+    EXPECT_EQ("[GameConfig]\nhiscore=12345\n", ReadText(PathOf("locked")));
+    EXPECT_EQ("[GameConfig]\nhiscore=777\n", ReadText(PathOf("readonly")));
+}
+
+TEST_F(PlayerProfileTest, RenameNeverReplacesAnotherPilotsProfile)
+{
+    WriteText(PathOf("a"), "[GameConfig]\nhiscore=5\n");
+    WriteText(PathOf("b"), "[GameConfig]\nhiscore=999999\n");
+    WriteText(PathOf("c"), "[GameConfig]\nhiscore=7\n");
+    ASSERT_EQ(0, ::chmod(PathOf("b").c_str(), 0444));
+    manager.SetFolder(folder);
+    const auto attempt = [&]
+    {
+        if (manager.RenameProfile("a", "b"))
+            return 1; // read-only for the player
+        if (manager.RenameProfile("a", "c"))
+            return 2;
+        if (ReadText(PathOf("b")) != "[GameConfig]\nhiscore=999999\n")
+            return 3;
+        if (ReadText(PathOf("c")) != "[GameConfig]\nhiscore=7\n")
+            return 4;
+        if (ReadText(PathOf("a")) != "[GameConfig]\nhiscore=5\n")
+            return 5;
+        return manager.GetProfileCount() == 3 ? 0 : 6;
+    };
+    EXPECT_EQ(0, attempt()) << "as the user running the tests";
+    EXPECT_EQ(0, AsPlayer(folder, attempt)) << "as a player who may not write b.cfg";
 }
 
 TEST_F(PlayerProfileTest, FailedRenameStepRemovesTheTemporaryFile)

@@ -8,6 +8,11 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -185,6 +190,64 @@ TEST(WebInterfaceTest, FailsWithoutAListenerAndGivesUpOnASilentServer)
     WebInterface web("127.0.0.1", silent.Port(), 0.5f);
     EXPECT_FALSE(web.SubmitEmail("a@b.example"));
     EXPECT_NE(std::string::npos, silent.Request().find("&email=a%40b%2eexample"));
+}
+
+// A host lookup that answers only when the test lets it, or after a minute at the latest.
+class HeldLookup
+{
+public:
+    bool Run(std::uint32_t& address)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        started = true;
+        timedOut = !changed.wait_for(lock, std::chrono::minutes(1), [this] { return released; });
+        finished = true;
+        changed.notify_all();
+        address = 0x7F000001;
+        return true;
+    }
+    // Lets the lookup answer, waits until it has (if it ever started) and tells whether it had to
+    // give up waiting first.
+    bool ReleaseAndWait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return finished || !started; });
+        return timedOut;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool released = false;
+    bool finished = false;
+    bool timedOut = false;
+};
+
+TEST(WebInterfaceTest, TheHostLookupIsInsideTheDeadline)
+{
+    // The server answers at once; only the lookup of its name hangs.
+    OneShotHttpServer server("HTTP/1.1 200 OK\r\n\r\n");
+    auto held = std::make_shared<HeldLookup>();
+    WebInterface web("newsletter.kelmora.example", server.Port(), 0.3f);
+    web.SetHostLookup([held](const std::string&, std::uint32_t& address) { return held->Run(address); });
+    EXPECT_FALSE(web.SubmitEmail("a@b.example"));
+    EXPECT_FALSE(held->ReleaseAndWait()) << "SubmitEmail waited for the lookup instead of giving up at its "
+                                            "deadline";
+
+    // A lookup that answers in time is used; one that finds nothing fails the post.
+    WebInterface quick("newsletter.kelmora.example", server.Port());
+    quick.SetHostLookup(
+        [](const std::string& host, std::uint32_t& address)
+        {
+            address = 0x7F000001;
+            return host == "newsletter.kelmora.example";
+        });
+    EXPECT_TRUE(quick.SubmitEmail("a@b.example"));
+    WebInterface unknown("nowhere.kelmora.example", server.Port());
+    unknown.SetHostLookup([](const std::string&, std::uint32_t&) { return false; });
+    EXPECT_FALSE(unknown.SubmitEmail("a@b.example"));
 }
 
 TEST(WebInterfaceTest, AllowsTheCharactersFrom32To255AndAddressesUpTo256)

@@ -66,7 +66,11 @@ bool PlayerProfile::Read(const std::string& path, bool withSettings)
 {
     PlayerProfileReader reader;
     if (!reader.Open(path))
+    {
+        if (reader.IsNotRegular())
+            Log() << "PlayerProfile::Open: unable to read \"" << path << "\": " << reader.GetError() << "\n";
         return false;
+    }
     std::ostream& log = Log();
     while (reader.ReadNext())
     {

@@ -5,25 +5,23 @@ namespace lumora
 {
 bool PlayerProfileReader::Open(const std::string& path)
 {
-    if (file.is_open())
-        file.close();
-    file.clear();
+    file.Close();
     section.clear();
     key.clear();
     value.clear();
     bytesRead = 0;
     truncated = false;
-    file.open(path, std::ios::in | std::ios::binary);
-    return file.is_open();
+    // A named pipe in place of a profile would block the open for ever.
+    return file.Open(path);
 }
 
 bool PlayerProfileReader::ReadLine(std::string& line, bool& tooLong)
 {
     line.clear();
     tooLong = false;
-    if (!file.is_open())
+    if (!file.IsOpen())
         return false;
-    std::streambuf* buffer = file.rdbuf();
+    std::streambuf* buffer = file.Stream().rdbuf();
     bool any = false;
     for (;;)
     {

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
+#include "engine/system/RegularFile.h"
+
 #include <string>
 
 namespace lumora
@@ -16,6 +17,10 @@ public:
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     bool Open(const std::string& path);
+    // Why the last Open failed.
+    const std::string& GetError() const { return file.GetError(); }
+    // True when the last Open found something other than a regular file.
+    bool IsNotRegular() const { return file.IsNotRegular(); }
     // Fills section, key and value with the next entry; false at the end of the file.
     bool ReadNext();
     // True once reading stopped at kMaxFileBytes with more of the file left.
@@ -29,7 +34,7 @@ private:
     // False at the end of the input; tooLong reports a line cut at kMaxLineLength.
     bool ReadLine(std::string& line, bool& tooLong);
 
-    std::ifstream file;
+    RegularFile file;
     std::size_t bytesRead = 0;
     bool truncated = false;
 };

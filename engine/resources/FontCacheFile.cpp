@@ -2,6 +2,7 @@
 #include "engine/resources/FontCacheFile.h"
 
 #include "engine/resources/BitmapFont.h"
+#include "engine/system/RegularFile.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace lumora
 {
@@ -90,17 +92,26 @@ bool LoadImage(sf::Image& image, const void* data, std::size_t size)
     return image.loadFromMemory(data, size);
 }
 
-bool LoadImageFile(sf::Image& image, const std::string& path)
+// The file is read through the regular-file check and refused by its size before it is decoded; reason
+// is set for those refusals.
+bool LoadImageFile(sf::Image& image, const std::string& path, std::string& reason)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    RegularFile file;
+    std::vector<std::uint8_t> bytes;
+    if (!file.Open(path))
+    {
+        if (file.IsNotRegular())
+            reason = file.GetError();
         return false;
-    unsigned char start[24] = {};
-    file.read(reinterpret_cast<char*>(start), sizeof(start));
-    if (!PngSizeAcceptable(start, static_cast<std::size_t>(file.gcount())))
+    }
+    if (!file.ReadAll(bytes, FontCacheFile::kMaximumImageFileBytes))
+    {
+        reason = file.GetError();
         return false;
-    file.close();
-    return image.loadFromFile(path);
+    }
+    file.Close();
+    return PngSizeAcceptable(bytes.data(), bytes.size()) && !bytes.empty() &&
+           image.loadFromMemory(bytes.data(), bytes.size());
 }
 } // namespace
 
@@ -189,19 +200,31 @@ bool FontCacheFile::Load(BitmapFont& font, const std::string& imagePath, const s
     font.SetCharacterSize(0);
     font.ClearGlyphs();
     sf::Image image;
-    if (!LoadImageFile(image, imagePath))
+    std::string reason;
+    if (!LoadImageFile(image, imagePath, reason))
     {
         error = "Png file LoadFromFile failed.";
+        if (!reason.empty())
+            error += " Reason: " + reason;
         return false;
     }
     font.SetImage(image);
-    std::ifstream glyphFile(glyphPath, std::ios::binary);
-    if (!glyphFile)
+    RegularFile glyphFile;
+    if (!glyphFile.Open(glyphPath))
     {
         error = "Glyph file Open failed.";
+        if (glyphFile.IsNotRegular())
+            error += " Reason: " + glyphFile.GetError();
         return false;
     }
-    return ReadGlyphs(glyphFile, font, error);
+    // Records are read one by one; a file far beyond any font is refused before the first.
+    if (glyphFile.GetSize() > kMaximumGlyphFileBytes)
+    {
+        error = "Glyph read fail. Reason: the file holds " + std::to_string(glyphFile.GetSize()) +
+                " bytes; the limit is " + std::to_string(kMaximumGlyphFileBytes);
+        return false;
+    }
+    return ReadGlyphs(glyphFile.Stream(), font, error);
 }
 
 bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std::size_t imageSize,

@@ -180,12 +180,6 @@ bool OpenGLSpriteSetLoader::InitialiseSpriteBank(const SpriteSetFileHeader& head
         detail = "Invalid flags (must be 0)";
     else if (header.no_of_shapes < 1)
         detail = "No shapes present (no of shapes < 1)";
-    else if (header.no_of_shapes > kMaximumShapes)
-    {
-        sizeDetail = "Too many shapes (no of shapes " + std::to_string(header.no_of_shapes) +
-                     ", the limit is " + std::to_string(kMaximumShapes) + ")";
-        detail = sizeDetail.c_str();
-    }
     else if (bytesAfterHeader < 0 || header.no_of_shapes > bytesAfterHeader / kShapeHeaderSize)
     {
         // Checked before the sprite array is sized: the count must not drive the allocation.
@@ -193,6 +187,12 @@ bool OpenGLSpriteSetLoader::InitialiseSpriteBank(const SpriteSetFileHeader& head
                      std::to_string(header.no_of_shapes) + ", each needs at least 16 bytes, " +
                      std::to_string(bytesAfterHeader < 0 ? 0 : bytesAfterHeader) +
                      " bytes follow the header)";
+        detail = sizeDetail.c_str();
+    }
+    else if (header.no_of_shapes > kMaximumShapes)
+    {
+        sizeDetail = "Too many shapes (no of shapes " + std::to_string(header.no_of_shapes) +
+                     ", the limit is " + std::to_string(kMaximumShapes) + ")";
         detail = sizeDetail.c_str();
     }
     if (detail == nullptr)

@@ -122,8 +122,10 @@ for entry in "${cases[@]}"; do
     [ -n "$done_loading" ] || fail "$name: loading did not finish: $(tail -n 5 "$log")"
     grep -qF "$expected" "$log" || fail "$name: the log lacks \"$expected\": $(grep -i -A1 "fail\|unable" "$log" | head)"
     if [[ "$name" == *scr ]]; then
-        grep -A1 "^Loading Music: .*\(Neptune\|Mars\).scr$" "$log" | grep -q "^ - OK$" \
-            && fail "$name: a damaged track was logged OK"
+        track=Neptune
+        [ "$name" = zero-scr ] && track=Mars
+        grep -A1 "^Loading Music: .*/$track\.scr$" "$log" | grep -q "^ - OK$" \
+            && fail "$name: the damaged $track.scr was logged OK"
     fi
     printf '%-12s loaded in %5.1f s, peak %s MB\n' "$name" "$seconds" "$peak"
 done

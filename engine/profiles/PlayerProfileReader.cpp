@@ -21,17 +21,18 @@ bool PlayerProfileReader::ReadLine(std::string& line, bool& tooLong)
     tooLong = false;
     if (!file.IsOpen())
         return false;
-    std::streambuf* buffer = file.Stream().rdbuf();
+    // Through the stream, not its buffer: a failing disk then ends the input instead of throwing.
+    std::istream& in = file.Stream();
     bool any = false;
     for (;;)
     {
         if (bytesRead >= kMaxFileBytes)
         {
-            if (buffer->sgetc() != std::char_traits<char>::eof())
+            if (in.peek() != std::char_traits<char>::eof())
                 truncated = true;
             return any;
         }
-        const int c = buffer->sbumpc();
+        const int c = in.get();
         if (c == std::char_traits<char>::eof())
             return any;
         ++bytesRead;

@@ -144,7 +144,11 @@ void EventLogger::Open(const std::string& companyName, const std::string& applic
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string folder = UserStorageLocator("Logs").GetPath(companyName, applicationKey);
     path = folder + "GameEventLog" + "." + "log";
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    // Without O_NONBLOCK a named pipe in the log's place would hold the open until a reader came.
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (descriptor >= 0)
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     if (descriptor < 0)
     {
         openError = std::strerror(errno);

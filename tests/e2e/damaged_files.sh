@@ -40,6 +40,7 @@ sys.stdout.buffer.write(b"SH2\x01\x00"+struct.pack("<iiii",0,int(sys.argv[1]),0,
 damage() {
     local name="$1" s="$install/Sprites" a="$install/sounds" f="$install/fonts"
     case "$name" in
+    intact) ;;
     fifo-spr) rm "$s/Dreadnought.spr"; mkfifo "$s/Dreadnought.spr" ;;
     fifo-png) rm "$f/menufont.png"; mkfifo "$f/menufont.png" ;;
     fifo-wav) rm "$a/Thump.wav"; mkfifo "$a/Thump.wav" ;;
@@ -78,6 +79,7 @@ out.write(b"\0")' "$f/menufont.png" "$source_root/fonts/menufont.png" ;;
 
 # case name, then the text the event log must hold.
 cases=(
+    "intact|Thump.wav"
     "fifo-spr|Dreadnought.spr - not a regular file (a named pipe)"
     "fifo-png|Png file LoadFromFile failed. Reason: not a regular file (a named pipe)"
     "fifo-wav|cannot open or recognise the sound file: not a regular file (a named pipe)"

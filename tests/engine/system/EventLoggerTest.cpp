@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -58,6 +59,19 @@ TEST_F(EventLoggerFileTest, AFailedOpenGivesThePathAndTheSystemsReason)
     EXPECT_FALSE(logger.IsOpen());
     EXPECT_EQ(notAFolder + "/Kelmora/EventLoggerTest/Logs/GameEventLog.log", logger.GetPath());
     EXPECT_EQ("Not a directory", logger.GetOpenError());
+}
+
+// Before, opening a named pipe for writing waited for a reader that never came.
+TEST_F(EventLoggerFileTest, ANamedPipeInTheLogsPlaceIsRefusedWithoutWaiting)
+{
+    ScopedEnvironment environment("XDG_DATA_HOME", folder.Path().c_str());
+    const std::string logs = folder.Path() + "/Kelmora/EventLoggerTest/Logs";
+    std::filesystem::create_directories(logs);
+    ASSERT_EQ(0, ::mkfifo((logs + "/GameEventLog.log").c_str(), 0644));
+    EventLogger& logger = EventLogger::Get();
+    logger.Open("Kelmora", "EventLoggerTest", false);
+    EXPECT_FALSE(logger.IsOpen());
+    EXPECT_EQ("No such device or address", logger.GetOpenError());
 }
 
 TEST_F(EventLoggerFileTest, AHeadingTheDiskRefusesMeansTheLogIsNotOpen)

@@ -1,6 +1,7 @@
 // The font image (PNG) and glyph file ("SFML_FONT_1.6_v001") reader and writer.
 #include "engine/resources/FontCacheFile.h"
 
+#include "engine/graphics/PngFileCheck.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/system/RegularFile.h"
 
@@ -71,29 +72,19 @@ void WriteF32(std::ostream& out, float value)
     WriteU32(out, raw);
 }
 
-// A PNG names its size in the first chunk; a huge size is refused before the decoder allocates for it.
-bool PngSizeAcceptable(const unsigned char* data, std::size_t size)
+// A PNG is checked before the image library sees it (other formats go straight to the library); reason
+// is set when the check refuses it.
+bool LoadImage(sf::Image& image, const void* data, std::size_t size, std::string& reason)
 {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 24 || std::memcmp(data, signature, 8) != 0)
-        return true;
-    const auto bigEndian = [data](std::size_t at)
-    {
-        return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
-               static_cast<std::uint32_t>(data[at + 2]) << 8 | static_cast<std::uint32_t>(data[at + 3]);
-    };
-    return bigEndian(16) <= kMaximumImageSide && bigEndian(20) <= kMaximumImageSide;
-}
-
-bool LoadImage(sf::Image& image, const void* data, std::size_t size)
-{
-    if (data == nullptr || size == 0 || !PngSizeAcceptable(static_cast<const unsigned char*>(data), size))
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (bytes == nullptr || size == 0)
+        return false;
+    if (PngFileCheck::IsPng(bytes, size) && !PngFileCheck::Check(bytes, size, kMaximumImageSide, reason))
         return false;
     return image.loadFromMemory(data, size);
 }
 
-// The file is read through the regular-file check and refused by its size before it is decoded; reason
-// is set for those refusals.
+// The file is read through the regular-file check and refused by its size before it is decoded.
 bool LoadImageFile(sf::Image& image, const std::string& path, std::string& reason)
 {
     RegularFile file;
@@ -110,8 +101,7 @@ bool LoadImageFile(sf::Image& image, const std::string& path, std::string& reaso
         return false;
     }
     file.Close();
-    return PngSizeAcceptable(bytes.data(), bytes.size()) && !bytes.empty() &&
-           image.loadFromMemory(bytes.data(), bytes.size());
+    return LoadImage(image, bytes.data(), bytes.size(), reason);
 }
 } // namespace
 
@@ -233,9 +223,12 @@ bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std:
     font.SetCharacterSize(0);
     font.ClearGlyphs();
     sf::Image image;
-    if (!LoadImage(image, imageData, imageSize))
+    std::string reason;
+    if (!LoadImage(image, imageData, imageSize, reason))
     {
         error = "Png file LoadFromFile failed.";
+        if (!reason.empty())
+            error += " Reason: " + reason;
         return false;
     }
     font.SetImage(image);

@@ -247,7 +247,8 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
     } cases[] = {
         {"absent.png", "good.gly", "Png file LoadFromFile failed."},
         {"garbage.png", "good.gly", "Png file LoadFromFile failed."},
-        {"huge.png", "good.gly", "Png file LoadFromFile failed."},
+        {"huge.png", "good.gly",
+         "Png file LoadFromFile failed. Reason: the image is 100000 x 100000 pixels; the limit is 8192 a side"},
         {"good.png", "absent.gly", "Glyph file Open failed."},
         {"good.png", "good.png", "Glyph file format invalid. Unexpected header."},
     };

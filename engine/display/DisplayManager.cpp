@@ -13,7 +13,6 @@
 #include "engine/system/PerformanceProfiler.h"
 #include "engine/system/Platform.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/OpenGL.hpp>

@@ -31,3 +31,7 @@ add_custom_command(
     COMMENT "Converting the default font"
     VERBATIM)
 target_sources(lumora PRIVATE ${LUMORA_DEFAULT_FONT_CPP})
+
+# Screenshots are encoded as PNG by the engine itself, so every write can be checked.
+find_package(ZLIB REQUIRED)
+target_link_libraries(lumora PRIVATE ZLIB::ZLIB)

@@ -3,17 +3,24 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // One private folder per run, removed when the run ends.
     static const std::string folder = []
     {
         char pattern[] = "/tmp/profile-fuzz-XXXXXX";
         const char* made = ::mkdtemp(pattern);
-        return std::string(made != nullptr ? made : "/tmp") + "/";
+        if (made == nullptr)
+            std::abort();
+        static std::string created = made;
+        std::atexit([] { std::filesystem::remove_all(created); });
+        return created + "/";
     }();
     const std::string input = folder + "input.cfg";
     const std::string output = folder + "output.cfg";

@@ -1,5 +1,6 @@
 // Fuzzes the sprite set file decoder: any bytes must be refused or decoded without crashing, hanging or
-// allocating beyond what the file can justify.
+// allocating beyond what the file can justify or the set's budget allows. Shapes may be as large as an
+// image can be, so fuzz.sh runs it with a memory limit.
 #include "engine/graphics/BitmapImage.h"
 #include "engine/graphics/OpenGLSpriteSetLoader.h"
 
@@ -10,7 +11,7 @@
 
 namespace
 {
-constexpr std::int32_t kMaximumSide = 512;
+constexpr std::int32_t kMaximumSide = lumora::BitmapImage::maximumDimension;
 
 class CheckingSink : public lumora::ISpriteSetShapeSink
 {
@@ -20,7 +21,8 @@ public:
     bool BeginShapes(std::int32_t count) override
     {
         // The shape count may never exceed what the file could hold at 16 bytes a shape.
-        if (count < 1 || static_cast<std::size_t>(count) > fileSize / 16)
+        if (count < 1 || static_cast<std::size_t>(count) > fileSize / 16 ||
+            count > lumora::OpenGLSpriteSetLoader::kMaximumShapes)
             std::abort();
         return true;
     }
@@ -31,11 +33,15 @@ public:
         if (image.GetWidth() % 4 != 0 || image.GetWidth() > kMaximumSide + 3 ||
             image.GetHeight() > kMaximumSide || image.GetWidth() < shape.width || !image.HasAlpha())
             std::abort();
+        pixels += static_cast<std::int64_t>(image.GetWidth()) * image.GetHeight();
+        if (pixels > lumora::OpenGLSpriteSetLoader::kMaximumPixels)
+            std::abort();
         return true;
     }
 
 private:
     std::size_t fileSize;
+    std::int64_t pixels = 0;
 };
 } // namespace
 

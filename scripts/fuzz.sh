@@ -12,13 +12,24 @@ fi
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON \
     -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF -DQUORVANE_ASSETS=OFF
 export ASAN_OPTIONS=detect_leaks=0
+# A failing target stops the script; its corpus folder goes all the same.
+work=""
+trap '[ -n "$work" ] && rm -rf "$work"' EXIT
 for source in "${sources[@]}"; do
     name=$(basename "$source" .cpp)
     corpus="fuzz/corpus/$name"
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
+    # The font converter's seed: the head of the TrueType font the build already uses for the default font,
+    # behind the one byte that picks the character height.
+    system_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    if [ "$name" = TrueTypeFontFuzz ] && [ -f "$system_font" ]; then
+        { printf '\x10'; head -c 60000 "$system_font"; } > "$work/system_font_head.ttf"
+    fi
     echo "Fuzzing $name for ${seconds}s"
-    build-fuzz/fuzz/"$name" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 "$work" 2>&1 | tail -n 3
+    # A hang or a runaway allocation is a finding, not a stall: every input gets 10 s and 2 GB at most.
+    build-fuzz/fuzz/"$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$work" 2>&1 | tail -n 3
     rm -rf "$work"
 done
 echo "Fuzz targets ran clean."

@@ -3,16 +3,17 @@
 
 #include "engine/display/OpenGLUtility.h"
 #include "engine/frame/FrameRate.h"
+#include "engine/graphics/PngEncoder.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/input/FixedControlEvents.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/profiles/PlayerProfileManager.h"
 #include "engine/frame/GameState.h"
+#include "engine/system/AtomicFileWriter.h"
 #include "engine/system/EventLogger.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "engine/system/Platform.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/OpenGL.hpp>
@@ -382,12 +383,15 @@ void DisplayManager::SaveScreenshot()
         for (std::size_t alpha = 3; alpha < rowBytes; alpha += 4)
             to[alpha] = 255;
     }
-    sf::Image picture;
-    picture.create(size.x, size.y, image.data());
+    // Encoded here and written through a temporary file, so that a full disk or a read-only folder is
+    // reported and never leaves a cut-off picture under the screenshot's name.
     const std::string path = UniqueScreenshotPath(screenshotFolder);
-    if (!picture.saveToFile(path))
+    std::vector<std::uint8_t> png;
+    std::string error = "the picture could not be encoded";
+    if (!PngEncoder::Encode(size.x, size.y, image.data(), png) ||
+        !AtomicFileWriter::Write(path, png.data(), png.size(), error))
     {
-        log << "DisplayManager::SaveScreenshot: unable to write " << path << "\n";
+        log << "DisplayManager::SaveScreenshot: unable to write " << path << " - " << error << "\n";
         return;
     }
     lastScreenshotPath = path;

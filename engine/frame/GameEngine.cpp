@@ -113,7 +113,8 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
     }
     if (!logger.IsOpen())
     {
-        ShowStartupError("Unable to write to user data folders.");
+        ShowStartupError("Unable to write to user data folders.\n\n" + logger.GetPath() + ": " +
+                         logger.GetOpenError());
         return false;
     }
 
@@ -143,6 +144,12 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
         ShowStartupError("Unable to create the game window.");
         return false;
     }
+    platform::SetDisplayLostHandler(
+        []
+        {
+            EventLogger::Get().Stream()
+                << "GameEngine: the connection to the X server was lost; the game ends with exit status 1\n";
+        });
     display->SetScreenshotFolder(UserStorageLocator("Screenshots").GetPath(companyName, applicationKey));
     // The pilot's bindings read the live controls; sounds and music redraw the loading screen as they load.
     PlayerProfileManager::Get().GetCustomControls().SetControlStates(display);

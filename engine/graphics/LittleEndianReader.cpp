@@ -1,9 +1,10 @@
 // Reads a whole image file into memory and hands out little-endian fields.
 #include "engine/graphics/LittleEndianReader.h"
 
+#include "engine/system/RegularFile.h"
+
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <new>
 
@@ -16,6 +17,10 @@ bool LittleEndianReader::DescribeOpenFailure(OpenResult result, const char*& mes
     {
     case OpenResult::CannotOpen:
         message = "Unable to Open File";
+        return true;
+    case OpenResult::NotRegularFile:
+        message = "Unable to Open File";
+        detail = "Not a regular file (a named pipe, a device or a folder).";
         return true;
     case OpenResult::TooLarge:
         message = "Read Error";
@@ -34,9 +39,9 @@ bool LittleEndianReader::DescribeOpenFailure(OpenResult result, const char*& mes
 
 LittleEndianReader::OpenResult LittleEndianReader::OpenFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return OpenResult::CannotOpen;
+    RegularFile file;
+    if (!file.Open(path))
+        return file.IsNotRegular() ? OpenResult::NotRegularFile : OpenResult::CannotOpen;
     owned.clear();
     data = nullptr;
     size = 0;
@@ -44,45 +49,37 @@ LittleEndianReader::OpenResult LittleEndianReader::OpenFile(const std::string& p
     errorIndicator = false;
     position = 0;
 
-    // The length of a regular file only reserves room; what is kept is what the reads deliver.
-    std::error_code error;
-    std::int64_t length = -1;
-    if (std::filesystem::is_regular_file(path, error))
-    {
-        const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-        if (!error)
-            length = bytes > maximumFileSize ? static_cast<std::int64_t>(maximumFileSize) + 1
-                                             : static_cast<std::int64_t>(bytes);
-    }
+    // The length only reserves room; what is kept is what the reads deliver.
     OpenResult result = OpenResult::Opened;
-    if (length > 0 && static_cast<std::uint64_t>(length) > maximumFileSize)
+    if (file.GetSize() > maximumFileSize)
         result = OpenResult::TooLarge;
     try
     {
-        if (result == OpenResult::Opened && length > 0)
-            owned.reserve(static_cast<std::size_t>(length));
+        if (result == OpenResult::Opened && file.GetSize() > 0)
+            owned.reserve(static_cast<std::size_t>(file.GetSize()));
         std::uint8_t chunk[65536];
         while (result == OpenResult::Opened)
         {
-            const std::size_t got = std::fread(chunk, 1, sizeof(chunk), file);
-            if (owned.size() + got > maximumFileSize)
+            const std::int64_t got = file.ReadSome(chunk, sizeof(chunk));
+            if (got < 0)
+            {
+                endsWithReadError = true;
+                break;
+            }
+            if (owned.size() + static_cast<std::size_t>(got) > maximumFileSize)
             {
                 result = OpenResult::TooLarge;
                 break;
             }
-            owned.insert(owned.end(), chunk, chunk + got);
-            if (got < sizeof(chunk))
-            {
-                endsWithReadError = std::ferror(file) != 0;
+            if (got == 0)
                 break;
-            }
+            owned.insert(owned.end(), chunk, chunk + got);
         }
     }
     catch (const std::bad_alloc&)
     {
         result = OpenResult::OutOfMemory;
     }
-    std::fclose(file);
     if (result != OpenResult::Opened)
         std::vector<std::uint8_t>().swap(owned);
     data = owned.data();

@@ -18,6 +18,8 @@ public:
     {
         Opened,
         CannotOpen,
+        // A named pipe, a device or a folder: refused without waiting on it.
+        NotRegularFile,
         TooLarge,
         OutOfMemory
     };

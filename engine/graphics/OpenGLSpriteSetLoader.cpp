@@ -5,10 +5,10 @@
 #include "engine/graphics/GLCheck.h"
 #include "engine/graphics/OpenGLSpriteSet.h"
 #include "engine/system/EventLogger.h"
+#include "engine/system/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <istream>
 
 namespace lumora
@@ -118,12 +118,14 @@ private:
 
 bool OpenGLSpriteSetLoader::Load(const std::string& path, OpenGLSpriteSet& spriteSet)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    RegularFile regularFile;
+    if (!regularFile.Open(path))
     {
-        LogError("OpenGLSpriteSetLoader::", "Unable To Open File", path);
+        LogError("OpenGLSpriteSetLoader::", "Unable To Open File", path,
+                 regularFile.IsNotRegular() ? regularFile.GetError() : "");
         return false;
     }
+    std::istream& file = regularFile.Stream();
     // A shape the texture cannot hold is refused before its pixels are read; without an answer from
     // OpenGL the image's own limit applies (the sprite then reports the failure).
     std::int32_t maximumSide = HasCurrentGLContext() ? OpenGLSprite::MaximumTextureSize() : 0;
@@ -134,14 +136,14 @@ bool OpenGLSpriteSetLoader::Load(const std::string& path, OpenGLSpriteSet& sprit
 }
 
 bool OpenGLSpriteSetLoader::Read(std::istream& file, const std::string& path, std::int32_t maximumSide,
-                                 ISpriteSetShapeSink& sink)
+                                 ISpriteSetShapeSink& sink, std::int64_t maximumPixels)
 {
     SpriteSetFileHeader header;
     if (!ReadHeader(file, header, path))
         return false;
     if (!InitialiseSpriteBank(header, path, BytesRemaining(file)))
         return false;
-    return ReadData(file, header, path, maximumSide, sink);
+    return ReadData(file, header, path, maximumSide, sink, maximumPixels);
 }
 
 bool OpenGLSpriteSetLoader::ReadHeader(std::istream& file, SpriteSetFileHeader& header,
@@ -186,6 +188,12 @@ bool OpenGLSpriteSetLoader::InitialiseSpriteBank(const SpriteSetFileHeader& head
             "Unable to tell the file size (no of shapes " + std::to_string(header.no_of_shapes) + ")";
         detail = sizeDetail.c_str();
     }
+    else if (header.no_of_shapes > kMaximumShapes)
+    {
+        sizeDetail = "Too many shapes (no of shapes " + std::to_string(header.no_of_shapes) +
+                     ", the limit is " + std::to_string(kMaximumShapes) + ")";
+        detail = sizeDetail.c_str();
+    }
     if (detail == nullptr)
         return true;
     WriteHeaderDump(header, path);
@@ -195,7 +203,7 @@ bool OpenGLSpriteSetLoader::InitialiseSpriteBank(const SpriteSetFileHeader& head
 
 bool OpenGLSpriteSetLoader::ReadData(std::istream& file, const SpriteSetFileHeader& header,
                                      const std::string& path, std::int32_t maximumSide,
-                                     ISpriteSetShapeSink& sink)
+                                     ISpriteSetShapeSink& sink, std::int64_t maximumPixels)
 {
     // A truncated file keeps the shapes it holds, so the count may promise more than is there; the
     // sprite array is never made larger than the file could fill with the smallest shapes.
@@ -204,6 +212,9 @@ bool OpenGLSpriteSetLoader::ReadData(std::istream& file, const SpriteSetFileHead
         std::min<std::int64_t>(header.no_of_shapes, remaining < 0 ? 0 : remaining / kShapeHeaderSize));
     if (!sink.BeginShapes(capacity))
         return false;
+    // Empty rows cost four bytes each, so a small file can declare huge shapes: the set's decoded
+    // pixels are counted against a budget before each image is made.
+    std::int64_t pixels = 0;
     for (std::int32_t i = 0; i < header.no_of_shapes; ++i)
     {
         SpriteSetShapeHeader shape;
@@ -234,6 +245,18 @@ bool OpenGLSpriteSetLoader::ReadData(std::istream& file, const SpriteSetFileHead
                          " rows but only " + std::to_string(remaining) + " bytes remain");
             return false;
         }
+        const std::int64_t shapePixels =
+            (static_cast<std::int64_t>(shape.width) + 3) / 4 * 4 * static_cast<std::int64_t>(shape.height);
+        if (pixels + shapePixels > maximumPixels)
+        {
+            LogError("OpenGLSpriteSetLoader::InitialiseImageBuffer", "Sprite Set Too Large", path,
+                     "shape " + std::to_string(i) + " is " + std::to_string(shape.width) + " x " +
+                         std::to_string(shape.height) + ", which would bring the set to " +
+                         std::to_string(pixels + shapePixels) + " pixels; the limit is " +
+                         std::to_string(maximumPixels));
+            return false;
+        }
+        pixels += shapePixels;
         BitmapImage image;
         if (!InitialiseImageBuffer(shape, path, image))
             return false;

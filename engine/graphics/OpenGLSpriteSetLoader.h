@@ -56,17 +56,18 @@ public:
     bool Load(const std::string& path, OpenGLSpriteSet& spriteSet);
 
     // Decodes a sprite set file from a seekable stream and hands each shape to sink. Shapes wider or
-    // higher than maximumSide are refused before any pixel buffer is made. path only names the file
-    // in messages.
+    // higher than maximumSide, or that would bring the set's decoded pixels beyond maximumPixels, are
+    // refused before any pixel buffer is made. path only names the file in messages.
     bool Read(std::istream& file, const std::string& path, std::int32_t maximumSide,
-              ISpriteSetShapeSink& sink);
+              ISpriteSetShapeSink& sink, std::int64_t maximumPixels = kMaximumPixels);
 
     bool ReadHeader(std::istream& file, SpriteSetFileHeader& header, const std::string& path);
     // bytesAfterHeader: what the file holds after its header, or -1 when that cannot be told (refused).
     bool InitialiseSpriteBank(const SpriteSetFileHeader& header, const std::string& path,
                               std::int64_t bytesAfterHeader);
     bool ReadData(std::istream& file, const SpriteSetFileHeader& header, const std::string& path,
-                  std::int32_t maximumSide, ISpriteSetShapeSink& sink);
+                  std::int32_t maximumSide, ISpriteSetShapeSink& sink,
+                  std::int64_t maximumPixels = kMaximumPixels);
     bool ReadShapeHeader(std::istream& file, SpriteSetShapeHeader& shapeHeader, const std::string& path);
     bool InitialiseImageBuffer(const SpriteSetShapeHeader& shapeHeader, const std::string& path,
                                BitmapImage& image);
@@ -75,5 +76,8 @@ public:
     // The smallest possible shape: a header alone.
     static constexpr std::int64_t kShapeHeaderSize = 16;
     static constexpr std::int64_t kFileHeaderSize = 66;
+    // Budgets per set: shapes, and decoded pixels (width rounded up to 4, times height).
+    static constexpr std::int32_t kMaximumShapes = 4096;
+    static constexpr std::int64_t kMaximumPixels = 16 * 1024 * 1024;
 };
 } // namespace lumora

@@ -1,7 +1,9 @@
 // The font image (PNG) and glyph file ("SFML_FONT_1.6_v001") reader and writer.
 #include "engine/resources/FontCacheFile.h"
 
+#include "engine/graphics/PngFileCheck.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/system/RegularFile.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace lumora
 {
@@ -69,38 +72,36 @@ void WriteF32(std::ostream& out, float value)
     WriteU32(out, raw);
 }
 
-// A PNG names its size in the first chunk; a huge size is refused before the decoder allocates for it.
-bool PngSizeAcceptable(const unsigned char* data, std::size_t size)
+// A PNG is checked before the image library sees it (other formats go straight to the library); reason
+// is set when the check refuses it.
+bool LoadImage(sf::Image& image, const void* data, std::size_t size, std::string& reason)
 {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 24 || std::memcmp(data, signature, 8) != 0)
-        return true;
-    const auto bigEndian = [data](std::size_t at)
-    {
-        return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
-               static_cast<std::uint32_t>(data[at + 2]) << 8 | static_cast<std::uint32_t>(data[at + 3]);
-    };
-    return bigEndian(16) <= kMaximumImageSide && bigEndian(20) <= kMaximumImageSide;
-}
-
-bool LoadImage(sf::Image& image, const void* data, std::size_t size)
-{
-    if (data == nullptr || size == 0 || !PngSizeAcceptable(static_cast<const unsigned char*>(data), size))
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (bytes == nullptr || size == 0)
+        return false;
+    if (PngFileCheck::IsPng(bytes, size) && !PngFileCheck::Check(bytes, size, kMaximumImageSide, reason))
         return false;
     return image.loadFromMemory(data, size);
 }
 
-bool LoadImageFile(sf::Image& image, const std::string& path)
+// The file is read through the regular-file check and refused by its size before it is decoded.
+bool LoadImageFile(sf::Image& image, const std::string& path, std::string& reason)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    RegularFile file;
+    std::vector<std::uint8_t> bytes;
+    if (!file.Open(path))
+    {
+        if (file.IsNotRegular())
+            reason = file.GetError();
         return false;
-    unsigned char start[24] = {};
-    file.read(reinterpret_cast<char*>(start), sizeof(start));
-    if (!PngSizeAcceptable(start, static_cast<std::size_t>(file.gcount())))
+    }
+    if (!file.ReadAll(bytes, FontCacheFile::kMaximumImageFileBytes))
+    {
+        reason = file.GetError();
         return false;
-    file.close();
-    return image.loadFromFile(path);
+    }
+    file.Close();
+    return LoadImage(image, bytes.data(), bytes.size(), reason);
 }
 } // namespace
 
@@ -189,19 +190,31 @@ bool FontCacheFile::Load(BitmapFont& font, const std::string& imagePath, const s
     font.SetCharacterSize(0);
     font.ClearGlyphs();
     sf::Image image;
-    if (!LoadImageFile(image, imagePath))
+    std::string reason;
+    if (!LoadImageFile(image, imagePath, reason))
     {
         error = "Png file LoadFromFile failed.";
+        if (!reason.empty())
+            error += " Reason: " + reason;
         return false;
     }
     font.SetImage(image);
-    std::ifstream glyphFile(glyphPath, std::ios::binary);
-    if (!glyphFile)
+    RegularFile glyphFile;
+    if (!glyphFile.Open(glyphPath))
     {
         error = "Glyph file Open failed.";
+        if (glyphFile.IsNotRegular())
+            error += " Reason: " + glyphFile.GetError();
         return false;
     }
-    return ReadGlyphs(glyphFile, font, error);
+    // Records are read one by one; a file far beyond any font is refused before the first.
+    if (glyphFile.GetSize() > kMaximumGlyphFileBytes)
+    {
+        error = "Glyph read fail. Reason: the file holds " + std::to_string(glyphFile.GetSize()) +
+                " bytes; the limit is " + std::to_string(kMaximumGlyphFileBytes);
+        return false;
+    }
+    return ReadGlyphs(glyphFile.Stream(), font, error);
 }
 
 bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std::size_t imageSize,
@@ -210,9 +223,12 @@ bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std:
     font.SetCharacterSize(0);
     font.ClearGlyphs();
     sf::Image image;
-    if (!LoadImage(image, imageData, imageSize))
+    std::string reason;
+    if (!LoadImage(image, imageData, imageSize, reason))
     {
         error = "Png file LoadFromFile failed.";
+        if (!reason.empty())
+            error += " Reason: " + reason;
         return false;
     }
     font.SetImage(image);

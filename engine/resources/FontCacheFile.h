@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -12,6 +13,11 @@ class BitmapFont;
 class FontCacheFile
 {
 public:
+    // Budgets for the files a font is read from. A glyph file of 65536 records is 2.5 MiB; the
+    // converter's images hold a few hundred glyphs in well under 1 MiB.
+    static constexpr std::uint64_t kMaximumGlyphFileBytes = 4 * 1024 * 1024;
+    static constexpr std::uint64_t kMaximumImageFileBytes = 32 * 1024 * 1024;
+
     virtual ~FontCacheFile() = default;
 
     // On failure error receives the reason and the font holds no glyphs.

@@ -2,6 +2,7 @@
 #include "engine/resources/FontRasteriser.h"
 
 #include "engine/resources/BitmapFont.h"
+#include "engine/system/RegularFile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -102,6 +103,21 @@ const std::vector<std::uint32_t>& FontRasteriser::CharacterSet()
 bool FontRasteriser::Render(const std::string& sourcePath, int characterHeight, BitmapFont& font,
                             std::string& error)
 {
+    // Read through the regular-file check: a named pipe would block FreeType's own open.
+    RegularFile file;
+    std::vector<std::uint8_t> bytes;
+    if (!file.Open(sourcePath) || !file.ReadAll(bytes, kMaximumFontFileBytes))
+    {
+        error = "unreadable font file: " + file.GetError();
+        return false;
+    }
+    file.Close();
+    return RenderFromMemory(bytes.data(), bytes.size(), characterHeight, font, error);
+}
+
+bool FontRasteriser::RenderFromMemory(const void* data, std::size_t size, int characterHeight,
+                                      BitmapFont& font, std::string& error)
+{
     if (characterHeight < kMinimumCharacterHeight || characterHeight > kMaximumCharacterHeight)
     {
         error = "character height must be " + std::to_string(kMinimumCharacterHeight) + " to " +
@@ -115,7 +131,9 @@ bool FontRasteriser::Render(const std::string& sourcePath, int characterHeight, 
         return false;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, sourcePath.c_str(), 0, &face) != 0)
+    if (data == nullptr || size == 0 ||
+        FT_New_Memory_Face(library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(size), 0,
+                           &face) != 0)
     {
         FT_Done_FreeType(library);
         error = "unreadable font file";

@@ -1,6 +1,7 @@
 // Loading scrambled music tracks by identifier.
 #include "engine/resources/MusicResource.h"
 
+#include "engine/audio/SoundFileDecoder.h"
 #include "engine/resources/IResourceLoadEvent.h"
 #include "engine/system/EventLogger.h"
 #include "engine/system/ResourceLocator.h"
@@ -54,7 +55,18 @@ void MusicResource::Load(IResourceLoadEvent& listener, unsigned int id, const ch
     if (releaseHandler)
         releaseHandler();
     if (table[id].LoadFromFile(path, &Log()))
-        Log() << " - OK\n";
+    {
+        // Reading the bytes is not enough: a track the stream cannot decode would play as silence.
+        std::string error;
+        if (SoundFileDecoder::CheckMusic(table[id].GetData(), table[id].GetSize(), error))
+            Log() << " - OK\n";
+        else
+        {
+            table[id].Release();
+            Log() << " - FAILED!\n"
+                  << "MusicResource::Load: " << path << ": " << error << "\n";
+        }
+    }
     listener.OnMusicLoaded(name);
 }
 

@@ -3,8 +3,9 @@
 
 #include "engine/resources/MusicScrambleKey.h"
 #include "engine/system/EventLogger.h"
+#include "engine/system/RegularFile.h"
 
-#include <fstream>
+#include <istream>
 #include <new>
 
 namespace lumora
@@ -18,9 +19,17 @@ bool ScrambledFileBuffer::LoadFromFile(const std::string& path, std::ostream* ev
         return false;
     };
 
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file.is_open())
-        return fail("\". Open failed.\n");
+    // A named pipe or a device would block the open or never end; only a regular file is read.
+    RegularFile regularFile;
+    if (!regularFile.Open(path))
+    {
+        if (!regularFile.IsNotRegular())
+            return fail("\". Open failed.\n");
+        log << "Unable to load file \"" << path << "\". Open failed. Reason: " << regularFile.GetError()
+            << "\n";
+        return false;
+    }
+    std::istream& file = regularFile.Stream();
     if (!file.seekg(0, std::ios::end))
         return fail("\". Seek to end of file failed.\n");
     const std::streamoff position = file.tellg();
@@ -40,11 +49,17 @@ bool ScrambledFileBuffer::LoadFromFile(const std::string& path, std::ostream* ev
     if (bytes == nullptr || !file.seekg(0, std::ios::beg) ||
         !file.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(length)))
         return fail("\". Read failed.\n");
-    file.close();
+    regularFile.Close();
 
     ScrambleInPlace(bytes.get(), length);
     data = std::move(bytes);
     size = length;
     return true;
+}
+
+void ScrambledFileBuffer::Release()
+{
+    data.reset();
+    size = 0;
 }
 } // namespace lumora

@@ -22,6 +22,9 @@ public:
     // Reads and descrambles the file; each failure writes one line to eventLog (null: the engine's log).
     bool LoadFromFile(const std::string& path, std::ostream* eventLog = nullptr);
 
+    // Frees the data: a track that cannot be played holds nothing.
+    void Release();
+
     const std::uint8_t* GetData() const { return data.get(); }
     std::uint32_t GetSize() const { return size; }
     bool HasData() const { return data != nullptr && size > 0; }

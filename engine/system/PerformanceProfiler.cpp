@@ -5,7 +5,10 @@
 #include "engine/system/UserStorageLocator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumora
 {
@@ -42,7 +45,13 @@ void PerformanceProfiler::Enable(const std::string& companyName, const std::stri
 
     const std::string path =
         UserStorageLocator("Logs").GetPath(companyName, applicationKey) + "PerformanceProfile" + "." + "log";
-    file = std::fopen(path.c_str(), "w");
+    // Without O_NONBLOCK a named pipe in the file's place would hold the open until a reader came.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor >= 0)
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    file = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
+    if (file == nullptr && descriptor >= 0)
+        ::close(descriptor);
     if (file != nullptr)
         EventLogger::Get().Stream() << "\nPerformanceProfiler: opened log file: " << path << "\n\n";
     else

@@ -105,6 +105,7 @@ struct Xlib
     decltype(&::XAllocSizeHints) XAllocSizeHints = nullptr;
     decltype(&::XSetWMNormalHints) XSetWMNormalHints = nullptr;
     decltype(&::XFree) XFree = nullptr;
+    decltype(&::XSetIOErrorHandler) XSetIOErrorHandler = nullptr;
 
     bool Load()
     {
@@ -118,6 +119,7 @@ struct Xlib
             ok = ok && function != nullptr;
         };
         bind(XOpenDisplay, "XOpenDisplay");
+        bind(XSetIOErrorHandler, "XSetIOErrorHandler");
         bind(XCloseDisplay, "XCloseDisplay");
         bind(XDefaultScreen, "XDefaultScreen");
         bind(XRootWindow, "XRootWindow");
@@ -300,6 +302,38 @@ bool IsDisplayAvailable()
         return false;
     held = x->XOpenDisplay(nullptr);
     return held != nullptr;
+}
+
+namespace
+{
+void (*displayLostHandler)() = nullptr;
+
+// Xlib calls this when the X server connection breaks and ends the process if it returns; the game
+// cannot go on without its window, but it says why before it goes.
+int OnDisplayLost(Display*)
+{
+    if (displayLostHandler != nullptr)
+        displayLostHandler();
+    // No exit handlers: they would tear down the window library, which would call into the dead
+    // connection again.
+    _exit(1);
+}
+} // namespace
+
+bool SetDisplayLostHandler(void (*handler)())
+{
+    static Xlib* x = nullptr;
+    if (x == nullptr)
+    {
+        x = new Xlib();
+        if (!x->Load())
+            return false;
+    }
+    if (x->XSetIOErrorHandler == nullptr)
+        return false;
+    displayLostHandler = handler;
+    x->XSetIOErrorHandler(&OnDisplayLost);
+    return true;
 }
 
 bool OpenUrl(const std::string& url)

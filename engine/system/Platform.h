@@ -23,8 +23,13 @@ std::string GetExecutablePath();
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 // True when an X display answers on $DISPLAY; the window library aborts the process when it cannot open one.
-// Once it has answered, one idle connection is kept open so the server does not reset before the window opens.
+// Once it has answered, one idle connection is kept open so the server does not reset before the window
+// opens.
 bool IsDisplayAvailable();
+
+// When the X server goes away the process ends with status 1 (the window library cannot go on); handler
+// runs first, to leave a last word in the log. False when the X library cannot be reached.
+bool SetDisplayLostHandler(void (*handler)());
 
 // Hands the address to xdg-open (no shell involved). False when it could not be started or reported failure.
 bool OpenUrl(const std::string& url);

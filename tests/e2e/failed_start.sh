@@ -12,7 +12,8 @@ XDG_DATA_HOME="$WORK/not-a-folder" timeout 10 "$BIN" /window < /dev/null 2> "$WO
 [ "$status" -eq 1 ] || fail "a failed start exited with $status, not 1"
 err=$(cat "$WORK/stderr")
 [[ "$err" == *"Game Startup Error"* ]] || fail "no title on standard error: $err"
-[[ "$err" == *$'An error occurred during game startup.\n\nUnable to write to user data folders.\n\n'"$support"* ]] \
+log="$WORK/not-a-folder/Kelmora/Elelsmsu_3993vwod/Logs/GameEventLog.log"
+[[ "$err" == *$'An error occurred during game startup.\n\nUnable to write to user data folders.\n\n'"$log: Not a directory"$'\n\n'"$support"* ]] \
     || fail "unexpected error text: $err"
 
 # No display at all: the start fails cleanly instead of aborting in the window library.

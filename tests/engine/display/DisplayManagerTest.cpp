@@ -6,6 +6,7 @@
 #include "engine/display/OpenGLUtility.h"
 #include "engine/input/FakeInputDevices.h"
 #include "support/TestDisplay.h"
+#include "tests/engine/system/ScopedFileSizeLimit.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -602,6 +603,26 @@ TEST_F(DisplayScreenshotTest, EachRequestSavesOneNewFile)
     DrawFrame();
     display.UpdateDisplay(); // no request, no file
     EXPECT_EQ(FileCount(), 3);
+}
+
+// Before, a full disk left a cut-off picture and the log said "Screenshot saved:".
+TEST_F(DisplayScreenshotTest, AFullDiskIsReportedAndLeavesNoPicture)
+{
+    display.SetScreenshotFolder(folder);
+    display.ProcessEvent(KeyPressed(sf::Keyboard::F12), nullptr);
+    DrawFrame();
+    LogCapture log;
+    {
+        lumora_test::ScopedFileSizeLimit nearlyFull(512);
+        display.UpdateDisplay();
+    }
+    const std::string text = log.Finish();
+    EXPECT_EQ(text.find("Screenshot saved:"), std::string::npos) << text;
+    EXPECT_NE(text.find("DisplayManager::SaveScreenshot: unable to write " + folder + "/"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(".png - write failed: File too large\n"), std::string::npos) << text;
+    EXPECT_TRUE(display.GetLastScreenshotPath().empty());
+    EXPECT_EQ(FileCount(), 0) << "neither the picture nor its temporary file may stay";
 }
 
 TEST_F(DisplayScreenshotTest, NoFolderNoScreenshot)

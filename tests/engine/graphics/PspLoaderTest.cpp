@@ -539,7 +539,8 @@ TEST(PspLoaderTest, FileErrorsNameTheFile)
 
     LogCapture folderLog;
     EXPECT_FALSE(BitmapImageLoader_PSP().Load(folder.Path(), image));
-    EXPECT_TRUE(folderLog.Contains("BitmapImageLoader_PSP::ReadFileHeader: Read Error " + folder.Path()))
-        << folderLog.Text();
+    EXPECT_EQ("BitmapImageLoader_PSP::OpenFile: Unable to Open File " + folder.Path() +
+                  " - Not a regular file (a named pipe, a device or a folder).",
+              folderLog.Text());
 }
 } // namespace

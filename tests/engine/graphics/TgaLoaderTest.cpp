@@ -421,11 +421,12 @@ TEST(TgaLoaderTest, FileErrorsNameTheFile)
     EXPECT_FALSE(BitmapImageLoader_TGA().Load(missing, image));
     EXPECT_EQ("BitmapImageLoader_TGA::OpenFile: Unable to Open File " + missing, log.Text());
 
-    // A folder opens but cannot be read: the stream's error indicator makes it a read error.
+    // A folder is not a regular file: refused at the open, with the reason.
     LogCapture folderLog;
     EXPECT_FALSE(BitmapImageLoader_TGA().Load(folder.Path(), image));
-    EXPECT_TRUE(folderLog.Contains("BitmapImageLoader_TGA::ReadHeader: Read Error " + folder.Path()))
-        << folderLog.Text();
+    EXPECT_EQ("BitmapImageLoader_TGA::OpenFile: Unable to Open File " + folder.Path() +
+                  " - Not a regular file (a named pipe, a device or a folder).",
+              folderLog.Text());
 
     // A sparse file far beyond any picture is refused before it is read.
     const std::string huge = folder.File("huge.tga");

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <sstream>
+#include <unistd.h>
 
 namespace lumora
 {
@@ -246,7 +247,8 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
     } cases[] = {
         {"absent.png", "good.gly", "Png file LoadFromFile failed."},
         {"garbage.png", "good.gly", "Png file LoadFromFile failed."},
-        {"huge.png", "good.gly", "Png file LoadFromFile failed."},
+        {"huge.png", "good.gly",
+         "Png file LoadFromFile failed. Reason: the image is 100000 x 100000 pixels; the limit is 8192 a side"},
         {"good.png", "absent.gly", "Glyph file Open failed."},
         {"good.png", "good.png", "Glyph file format invalid. Unexpected header."},
     };
@@ -268,6 +270,46 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
     std::string header(18, '\0');
     glyphs.read(&header[0], 18);
     EXPECT_EQ(header, "SFML_FONT_1.6_v001");
+}
+// Both used to be read to the end: the glyph file for 12 s and then accepted, the image for 8 s and 2.3 GB.
+TEST_F(FontCacheFileFilesTest, HugeSparseFilesAreRefusedByTheirSizeBeforeDecoding)
+{
+    std::string error;
+    ASSERT_TRUE(file.Write(font, folder.File("good.png"), folder.File("good.gly"), error)) << error;
+
+    // A valid glyph header announcing 50 million records, then holes to 2 GB.
+    Bytes glyphs{'S', 'F', 'M', 'L', '_', 'F', 'O', 'N', 'T', '_',  '1',  '.',  '6',
+                 '_', 'v', '0', '0', '1', 12,  0,   0,   0,   0x80, 0xF0, 0xFA, 0x02};
+    sprite_test::WriteFile(folder.File("huge.gly"), glyphs);
+    ASSERT_EQ(0, ::truncate(folder.File("huge.gly").c_str(), 2000000000LL));
+    // A small picture's header, then two chunks claiming 1 GB each.
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0,   0,   13,  'I', 'H',
+              'D',  'R', 0,   0,   0,    8,    0,    0,    0, 8,   8,   6,   0,   0,
+              0,    0,   0,   0,   0,    0x40, 0,    0,    0, 't', 'E', 'X', 't'};
+    sprite_test::WriteFile(folder.File("huge.png"), png);
+    ASSERT_EQ(0, ::truncate(folder.File("huge.png").c_str(), 2200000000LL));
+
+    const struct
+    {
+        const char* image;
+        const char* glyphs;
+        std::string error;
+    } cases[] = {
+        {"good.png", "huge.gly",
+         "Glyph read fail. Reason: the file holds 2000000000 bytes; the limit is " +
+             std::to_string(FontCacheFile::kMaximumGlyphFileBytes)},
+        {"huge.png", "good.gly",
+         "Png file LoadFromFile failed. Reason: the file holds 2200000000 bytes; the limit is " +
+             std::to_string(FontCacheFile::kMaximumImageFileBytes)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.image + std::string(" ") + c.glyphs);
+        BitmapFont loaded;
+        EXPECT_FALSE(file.Load(loaded, folder.File(c.image), folder.File(c.glyphs), error));
+        EXPECT_EQ(c.error, error);
+        EXPECT_TRUE(loaded.GetGlyphs().empty());
+    }
 }
 } // namespace
 } // namespace lumora

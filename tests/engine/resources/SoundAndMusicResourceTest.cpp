@@ -194,4 +194,57 @@ TEST_F(ResourceRegistryTest, UnreadableOrOversizedMusicFilesFailWithTheirEnding)
         EXPECT_EQ(1, std::count(text.begin(), text.end(), '\n')) << "one line per failure";
     }
 }
+// Each of these used to be logged " - OK" and then played as silence.
+TEST_F(ResourceRegistryTest, MusicThatCannotBeDecodedFailsWithTheReasonAndHoldsNothing)
+{
+    ASSERT_TRUE(audio_test::WriteScrambledMusic(folder + "good.scr", 0.5f));
+    const std::vector<std::uint8_t> good = audio_test::ReadBytes(folder + "good.scr");
+    std::vector<std::uint8_t> random(4096);
+    std::uint32_t state = 12345;
+    for (auto& byte : random)
+    {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    audio_test::WriteBytes(folder + "random.scr", random);
+    audio_test::WriteBytes(folder + "cut.scr", std::vector<std::uint8_t>(good.begin(), good.begin() + 200));
+    std::vector<std::uint8_t> plain = good;
+    ScrambleInPlace(plain.data(), plain.size());
+    audio_test::WriteBytes(folder + "unscrambled.scr", plain);
+    audio_test::WriteBytes(folder + "empty.scr", {});
+    ASSERT_EQ(0, ::symlink("/dev/zero", (folder + "zero.scr").c_str()));
+
+    const struct
+    {
+        const char* name;
+        const char* ending;
+    } cases[] = {
+        {"good", " - OK\n"},
+        {"random", " - FAILED!\nMusicResource::Load: "},
+        {"cut", " - FAILED!\nMusicResource::Load: "},
+        {"unscrambled", " - FAILED!\nMusicResource::Load: "},
+        {"empty", " - FAILED!\nMusicResource::Load: "},
+        // Not even opened: the buffer reports it, with the reason.
+        {"zero", "Unable to load file \""},
+    };
+    MusicResource fileMusic(folder, &log);
+    fileMusic.AllocateIdentifiers(6);
+    for (unsigned int id = 0; id < 6; ++id)
+    {
+        SCOPED_TRACE(cases[id].name);
+        log.str("");
+        fileMusic.Load(listener, id, cases[id].name);
+        const std::string path = folder + cases[id].name + ".scr";
+        const std::string text = log.str();
+        EXPECT_EQ(0u, text.find("Loading Music: " + path + "\n" + cases[id].ending)) << text;
+        EXPECT_EQ(id == 0, fileMusic.GetBuffer(id) != nullptr);
+        if (id > 0)
+        {
+            EXPECT_EQ(std::string::npos, text.find(" - OK")) << text;
+            EXPECT_NE(std::string::npos, text.find(path + (id == 5 ? "\". Open failed. Reason: " : ": ")))
+                << text;
+        }
+    }
+    EXPECT_NE(std::string::npos, log.str().find("not a regular file (a character device)"));
+}
 } // namespace

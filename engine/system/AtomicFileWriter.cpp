@@ -1,0 +1,59 @@
+// Temporary file, checked writes, fsync, close and rename.
+#include "engine/system/AtomicFileWriter.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace lumora
+{
+namespace
+{
+bool Fail(std::string& error, const char* step, int code, int descriptor, const std::string& temporary)
+{
+    error = std::string(step) + ": " + std::strerror(code);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!temporary.empty())
+        ::unlink(temporary.c_str());
+    return false;
+}
+} // namespace
+
+bool AtomicFileWriter::Write(const std::string& path, const void* data, std::size_t size, std::string& error)
+{
+    error.clear();
+    // Going over a file size limit must be a failed write, not a signal that ends the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::vector<char> pattern(path.begin(), path.end());
+    const char suffix[] = ".tmp-XXXXXX";
+    pattern.insert(pattern.end(), suffix, suffix + sizeof(suffix));
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return Fail(error, "cannot create a temporary file", errno, -1, "");
+    const std::string temporary(pattern.data());
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t written = 0;
+    while (written < size)
+    {
+        const ssize_t got = ::write(descriptor, bytes + written, size - written);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return Fail(error, "write failed", got < 0 ? errno : ENOSPC, descriptor, temporary);
+        written += static_cast<std::size_t>(got);
+    }
+    if (::fchmod(descriptor, 0644) != 0 || ::fsync(descriptor) != 0)
+        return Fail(error, "flush to disk failed", errno, descriptor, temporary);
+    if (::close(descriptor) != 0)
+        return Fail(error, "close failed", errno, -1, temporary);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        return Fail(error, "rename failed", errno, -1, temporary);
+    return true;
+}
+} // namespace lumora

@@ -80,9 +80,4 @@ ICustomControlResource* EngineGUIHost::GetCustomControlResource()
 {
     return engine.GetCustomControlResource();
 }
-
-bool EngineGUIHost::IsStartupFade()
-{
-    return engine.startupFade;
-}
 } // namespace lumora

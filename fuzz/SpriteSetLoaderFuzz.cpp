@@ -19,8 +19,9 @@ public:
 
     bool BeginShapes(std::int32_t count) override
     {
-        // The shape count may never exceed what the file could hold at 16 bytes a shape.
-        if (count < 1 || static_cast<std::size_t>(count) > fileSize / 16)
+        // The shape count may never exceed what the file could hold at 16 bytes a shape (none when
+        // it ends after its header).
+        if (count < 0 || static_cast<std::size_t>(count) > fileSize / 16)
             std::abort();
         return true;
     }

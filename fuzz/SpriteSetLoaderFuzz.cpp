@@ -20,8 +20,9 @@ public:
 
     bool BeginShapes(std::int32_t count) override
     {
-        // The shape count may never exceed what the file could hold at 16 bytes a shape.
-        if (count < 1 || static_cast<std::size_t>(count) > fileSize / 16 ||
+        // The shape count may never exceed what the file could hold at 16 bytes a shape (none when
+        // it ends after its header), nor the loader's budget.
+        if (count < 0 || static_cast<std::size_t>(count) > fileSize / 16 ||
             count > lumora::OpenGLSpriteSetLoader::kMaximumShapes)
             std::abort();
         return true;

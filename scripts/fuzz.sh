@@ -11,7 +11,8 @@ if [ ${#sources[@]} -eq 0 ]; then
 fi
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON \
     -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF -DQUORVANE_ASSETS=OFF
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # A failing target stops the script; its corpus folder goes all the same.
 work=""
 trap '[ -n "$work" ] && rm -rf "$work"' EXIT

@@ -188,8 +188,11 @@ bool OpenGLSpriteSetLoader::InitialiseSpriteBank(const SpriteSetFileHeader& head
             "Unable to tell the file size (no of shapes " + std::to_string(header.no_of_shapes) + ")";
         detail = sizeDetail.c_str();
     }
-    else if (header.no_of_shapes > kMaximumShapes)
+    else if (std::min<std::int64_t>(header.no_of_shapes, bytesAfterHeader / kShapeHeaderSize) >
+             kMaximumShapes)
     {
+        // Only a file that could really hold more shapes than the budget is refused: a short file that
+        // merely declares a huge count keeps the shapes it holds.
         sizeDetail = "Too many shapes (no of shapes " + std::to_string(header.no_of_shapes) +
                      ", the limit is " + std::to_string(kMaximumShapes) + ")";
         detail = sizeDetail.c_str();

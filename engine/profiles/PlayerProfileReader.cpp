@@ -50,7 +50,9 @@ bool PlayerProfileReader::Open(const std::string& path)
     }
     if (!S_ISREG(info.st_mode))
     {
-        error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        error = S_ISDIR(info.st_mode)    ? "it is a folder"
+                : S_ISFIFO(info.st_mode) ? "it is a named pipe"
+                                         : "it is not a regular file";
         ::close(fd);
         return false;
     }

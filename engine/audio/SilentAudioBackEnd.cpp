@@ -2,6 +2,7 @@
 #include "engine/audio/SilentAudioBackEnd.h"
 
 #include "engine/audio/SoundFileDecoder.h"
+#include "engine/frame/FrameRate.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
@@ -80,7 +81,7 @@ void SilentMusicStream::AdvanceFrame()
 {
     if (status != Status::Playing)
         return;
-    offset += pitch / kFramesPerSecond;
+    offset += pitch / FramesPerSecond;
     if (offset < 0.0f)
         offset = 0.0f;
     if (duration > 0.0f && offset >= duration)

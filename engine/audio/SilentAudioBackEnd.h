@@ -6,8 +6,8 @@
 namespace lumora
 {
 // Voices and streams keep their settings and states but make no sound. A playing music stream's
-// position advances by pitch / 60 seconds per frame, so that everything timed by the music (the
-// level's enemy schedule) runs as it would with sound, frame for frame.
+// position advances by pitch / FramesPerSecond seconds per frame, so that everything timed by the music
+// (the level's enemy schedule) runs as it would with sound, frame for frame.
 class SilentAudioBackEnd : public IAudioBackEnd
 {
 public:
@@ -55,8 +55,6 @@ private:
 class SilentMusicStream : public IMusicStream
 {
 public:
-    static constexpr float kFramesPerSecond = 60.0f;
-
     // Reads the track's header for its duration; the memory is not kept.
     bool OpenFromMemory(const void* data, std::size_t size) override;
     void Close() override;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDeviceProbe.h"
 #include "engine/audio/SfmlAudioBackEnd.h"
 #include "engine/audio/SilentAudioBackEnd.h"
+#include "engine/frame/FrameRate.h"
 #include "engine/profiles/IGameConfig.h"
 #include "engine/profiles/PlayerProfileManager.h"
 #include "engine/system/EventLogger.h"
@@ -14,8 +15,6 @@ namespace lumora
 {
 namespace
 {
-constexpr float kFramesPerSecond = 60.0f;
-
 float ClampPercent(float percent)
 {
     if (!(percent >= 0.0f))
@@ -280,7 +279,7 @@ void SoundManager::PlayMusic(unsigned int musicId, float volume, float fadeSecon
 
     // Without a fade the old track stops at once; dividing by a zero fade time is avoided.
     const bool fades = fadeSeconds > 0.0f;
-    const float fadeStep = fades ? 100.0f / fadeSeconds / kFramesPerSecond : 0.0f;
+    const float fadeStep = fades ? 100.0f / fadeSeconds / FramesPerSecond : 0.0f;
     MusicChannel& outgoing = *currentMusicChannel;
     outgoing.targetVolume = 0.0f;
     outgoing.fadeStep = fadeStep;

@@ -2,6 +2,7 @@
 #include "engine/display/DisplayManager.h"
 
 #include "engine/display/OpenGLUtility.h"
+#include "engine/frame/FrameRate.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/input/FixedControlEvents.h"
 #include "engine/input/FixedControlTable.h"
@@ -34,7 +35,8 @@ namespace
 constexpr unsigned int windowBitsPerPixel = 32;
 constexpr unsigned int depthBits = 24;
 constexpr unsigned int stencilBits = 8;
-constexpr unsigned int frameRateLimit = 61;
+// One above the frame rate, so that the limit never holds back a frame that vertical sync already paces.
+constexpr unsigned int frameRateLimit = FramesPerSecond + 1;
 constexpr int createdDefaultBrightness = 65;
 constexpr int neutralBrightness = 50;
 // A scale of exactly zero would make the model-view matrix singular.

@@ -17,7 +17,9 @@ public:
     virtual bool ShowsMouseCursor() = 0;
     virtual bool IsOverlay() = 0;
 
-    // Makes this state current through the engine's state manager and clears the engine's startupFade.
+    // Makes this state current through the host's ChangeState (GUIForm::GetHost), the one route every
+    // state change takes: in the game the engine's host, which changes the state manager's state and
+    // clears the engine's startupFade; in tests a fake host. Nothing happens while no host is set.
     void SwitchTo(float fadeSeconds, float overlap, bool skipActivate);
 };
 } // namespace lumora

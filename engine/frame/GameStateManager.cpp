@@ -1,6 +1,8 @@
 // Game state changes and their cross-fade arithmetic.
 #include "engine/frame/GameStateManager.h"
 
+#include "engine/frame/FrameRate.h"
+
 #include "engine/frame/GameState.h"
 #include "engine/system/PerformanceProfiler.h"
 
@@ -23,7 +25,7 @@ void GameStateManager::ChangeState(GameState* next, float fadeSeconds, float ove
         progress = 100.0f;
         return;
     }
-    const float s = 100.0f / (fadeSeconds * 60.0f);
+    const float s = 100.0f / (fadeSeconds * FramesPerSecond);
     step = s;
     progress = s;
     // A negative, huge or NaN step would never finish the fade.

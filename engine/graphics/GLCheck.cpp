@@ -3,11 +3,18 @@
 
 #include "engine/display/OpenGLUtility.h"
 
+#include <GL/glx.h>
+
 namespace lumora
 {
 bool CheckGLError(const char* file, int line, const char* context)
 {
     return OpenGLUtility::Get().CheckError(file, line, context);
+}
+
+bool HasCurrentGLContext()
+{
+    return glXGetCurrentContext() != nullptr;
 }
 
 void AddTextureMemory(int width, int height)

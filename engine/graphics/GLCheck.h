@@ -7,6 +7,10 @@ namespace lumora
 // Returns true when there was an error, false when there was none.
 bool CheckGLError(const char* file, int line, const char* context);
 
+// Whether this thread has a current OpenGL context. Without one (no window: tools and headless tests)
+// nothing may be uploaded, but sprite metrics are still recorded.
+bool HasCurrentGLContext();
+
 // Counts a width x height texture (assumed 4 bytes per pixel) towards the texture-memory tally.
 void AddTextureMemory(int width, int height);
 

@@ -108,15 +108,7 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
         return false;
     }
 
-    textureWidth = width = image.GetWidth();
-    textureHeight = height = image.GetHeight();
-    hasAlpha = image.HasAlpha();
-    flipped = image.IsBottomUp();
-    handleX = newHandleX;
-    handleY = newHandleY;
-    image.GetAverageColour(averageRed, averageGreen, averageBlue);
-    const int brightness = (averageRed + averageGreen + averageBlue) / 3;
-    averageBrightness = static_cast<std::uint8_t>(brightness > 255 ? 255 : brightness);
+    RecordMetrics(image, newHandleX, newHandleY);
 
     const std::int32_t paddedWidth = RoundUpToPowerOfTwo(width);
     const std::int32_t paddedHeight = RoundUpToPowerOfTwo(height);
@@ -165,6 +157,34 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
         return false;
     }
     AddTextureMemory(textureWidth, textureHeight);
+    return true;
+}
+
+void OpenGLSprite::RecordMetrics(const BitmapImage& image, std::int32_t newHandleX, std::int32_t newHandleY)
+{
+    textureWidth = width = image.GetWidth();
+    textureHeight = height = image.GetHeight();
+    hasAlpha = image.HasAlpha();
+    flipped = image.IsBottomUp();
+    handleX = newHandleX;
+    handleY = newHandleY;
+    image.GetAverageColour(averageRed, averageGreen, averageBlue);
+    const int brightness = (averageRed + averageGreen + averageBlue) / 3;
+    averageBrightness = static_cast<std::uint8_t>(brightness > 255 ? 255 : brightness);
+}
+
+bool OpenGLSprite::CreateWithoutTexture(const BitmapImage& image, std::int32_t newHandleX,
+                                        std::int32_t newHandleY)
+{
+    Release();
+    if (image.IsEmpty())
+        return false;
+    RecordMetrics(image, newHandleX, newHandleY);
+    // The sizes and alpha an upload would have given, so that nothing but the texture differs.
+    textureWidth = RoundUpToPowerOfTwo(width);
+    textureHeight = RoundUpToPowerOfTwo(height);
+    if (textureWidth != width || textureHeight != height)
+        hasAlpha = true;
     return true;
 }
 

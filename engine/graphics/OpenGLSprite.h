@@ -24,6 +24,10 @@ public:
     // Builds the texture from a 3- or 4-byte image (needs a current OpenGL context); sides are padded to
     // powers of two. Replaces whatever the sprite held; a failure leaves it empty.
     bool CreateFromBuffer(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
+    // Records what CreateFromBuffer records (size, handle, average colour, the texture's padded size)
+    // without touching OpenGL, for sprites loaded with no window: metrics and collisions are the same,
+    // and the sprite draws nothing. False for an empty image (the sprite is then empty).
+    bool CreateWithoutTexture(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
     // Deletes the texture and sets every field back to 0.
     void Release();
 
@@ -49,6 +53,8 @@ public:
     bool IsFlipped() const { return flipped; }
 
 private:
+    // Every field CreateFromBuffer derives from the image, before any upload.
+    void RecordMetrics(const BitmapImage& image, std::int32_t newHandleX, std::int32_t newHandleY);
     // Blending and colour for one draw; leaves GL_TEXTURE_2D enabled with the texture bound.
     void ApplyStyle(const IRenderStyle& style);
 

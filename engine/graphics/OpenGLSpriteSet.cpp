@@ -1,6 +1,7 @@
 // The sprite array of a sprite set: sized once per load, so textured sprites never move.
 #include "engine/graphics/OpenGLSpriteSet.h"
 
+#include "engine/graphics/GLCheck.h"
 #include "engine/graphics/OpenGLSpriteSetLoader.h"
 #include "engine/system/EventLogger.h"
 
@@ -44,6 +45,10 @@ bool OpenGLSpriteSet::SetSprite(unsigned int index, const BitmapImage& image, st
                                     << "Invalid Parameter Value - sprite index was not 0-(size-1)";
         return false;
     }
+    // With no window there is nothing to upload to; the metrics alone keep collisions and layout
+    // the same as in the game.
+    if (!HasCurrentGLContext())
+        return sprites[index].CreateWithoutTexture(image, handleX, handleY);
     return sprites[index].CreateFromBuffer(image, handleX, handleY);
 }
 

@@ -29,7 +29,8 @@ public:
     // Destroys every sprite and makes room for count empty ones. Sprites never move afterwards, so this
     // must happen before any texture is created.
     void Resize(unsigned int count);
-    // Builds sprite index from the image; an index beyond the set is logged and refused.
+    // Builds sprite index from the image: its texture when an OpenGL context is current, else its
+    // metrics only. An index beyond the set is logged and refused.
     bool SetSprite(unsigned int index, const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
 
     std::int32_t GetFramesPerRotation() const { return framesPerRotation; }

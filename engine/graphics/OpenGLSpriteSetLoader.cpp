@@ -2,6 +2,7 @@
 #include "engine/graphics/OpenGLSpriteSetLoader.h"
 
 #include "engine/graphics/BitmapImage.h"
+#include "engine/graphics/GLCheck.h"
 #include "engine/graphics/OpenGLSpriteSet.h"
 #include "engine/system/EventLogger.h"
 
@@ -125,7 +126,7 @@ bool OpenGLSpriteSetLoader::Load(const std::string& path, OpenGLSpriteSet& sprit
     }
     // A shape the texture cannot hold is refused before its pixels are read; without an answer from
     // OpenGL the image's own limit applies (the sprite then reports the failure).
-    std::int32_t maximumSide = OpenGLSprite::MaximumTextureSize();
+    std::int32_t maximumSide = HasCurrentGLContext() ? OpenGLSprite::MaximumTextureSize() : 0;
     if (maximumSide <= 0 || maximumSide > BitmapImage::maximumDimension)
         maximumSide = BitmapImage::maximumDimension;
     SpriteSetSink sink(spriteSet);

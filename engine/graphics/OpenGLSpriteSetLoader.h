@@ -50,8 +50,8 @@ class OpenGLSpriteSetLoader
 public:
     virtual ~OpenGLSpriteSetLoader() = default;
 
-    // Reads the whole file into spriteSet (needs a current OpenGL context). Messages go to the event
-    // log without a closing line break.
+    // Reads the whole file into spriteSet: textures when an OpenGL context is current, else the sprites'
+    // metrics only. Messages go to the event log without a closing line break.
     bool Load(const std::string& path, OpenGLSpriteSet& spriteSet);
 
     // Decodes a sprite set file from a seekable stream and hands each shape to sink. Shapes wider or

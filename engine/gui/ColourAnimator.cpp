@@ -1,5 +1,7 @@
-// A colour pulsing between two others on a triangle wave: there and back once every 60 frames.
+// A colour pulsing between two others on a triangle wave: there and back once a second.
 #include "engine/gui/ColourAnimator.h"
+
+#include "engine/frame/FrameRate.h"
 
 #include <cmath>
 
@@ -7,7 +9,8 @@ namespace lumora
 {
 namespace
 {
-constexpr float PhaseStep = 1.0f / 30.0f;
+// The phase runs 0 to 2 (there and back) in one second of frames.
+constexpr float PhaseStep = 2.0f / FramesPerSecond;
 
 std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t)
 {

@@ -4,6 +4,7 @@
 
 #include "engine/display/IControlStatesFixed.h"
 #include "engine/display/IView.h"
+#include "engine/frame/FrameRate.h"
 #include "engine/gui/GUIControl.h"
 #include "engine/gui/GUIMessageBox.h"
 #include "engine/gui/IGUIHost.h"
@@ -193,7 +194,7 @@ void GUIForm::Update()
     OnUpdateBegin();
 
     const float seconds = GetHighlightSeconds();
-    const float rate = seconds > 0.0f ? (100.0f / seconds) / 60.0f : 100.0f;
+    const float rate = seconds > 0.0f ? (100.0f / seconds) / FramesPerSecond : 100.0f;
     const bool current = IsCurrent();
     for (GUIControl* control : controls)
     {

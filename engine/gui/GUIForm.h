@@ -25,6 +25,8 @@ public:
 
     // The engine side every form reaches; set once by the engine at start-up. Without one, forms act
     // as the only, fully shown state with nothing held.
+    // The process-wide host: the forms' and GameState::SwitchTo's way to the engine. The engine sets its
+    // own; a test sets a fake one.
     static void SetHost(IGUIHost* host);
     static IGUIHost* GetHost();
 

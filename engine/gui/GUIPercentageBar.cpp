@@ -3,6 +3,7 @@
 
 #include "engine/display/IControlStatesFixed.h"
 #include "engine/display/IView.h"
+#include "engine/frame/FrameRate.h"
 #include "engine/gui/ColourAnimator.h"
 #include "engine/gui/GUIForm.h"
 #include "engine/gui/IGUIHost.h"
@@ -56,8 +57,8 @@ void GUIPercentageBar::Update(GUIForm& form, float absX, float absY, bool focuse
     if (!states)
         return;
 
-    // One step's share of a full sweep, in frames: sweepSeconds * 60 / (100 / step).
-    const float framesPerStep = sweepSeconds * 60.0f * step / 100.0f;
+    // One step's share of a full sweep, in frames: sweepSeconds * frames per second / (100 / step).
+    const float framesPerStep = sweepSeconds * FramesPerSecond * step / 100.0f;
     auto repeat = [&](int code, int& counter, void (GUIPercentageBar::*move)())
     {
         if (focused && states->IsDown(code))

@@ -2,13 +2,14 @@
 #include "engine/gui/GUITextBox.h"
 
 #include "engine/display/IView.h"
+#include "engine/frame/FrameRate.h"
 #include "engine/gui/GUIForm.h"
 
 namespace lumora
 {
 namespace
 {
-constexpr std::uint32_t BlinkFrames = 60;
+constexpr std::uint32_t BlinkFrames = FramesPerSecond;
 } // namespace
 
 const char* const GUITextBox::DefaultAllowedCharacters =

@@ -21,6 +21,8 @@ public:
     // How visible state is now, 0 to 100.
     virtual float GetStateLevel(GameState* state) = 0;
     // A state change as the state manager makes it (the game's start-up fade ends with the first one).
+    // GameState::SwitchTo comes here too, so replacing the host (GUIForm::SetHost) replaces the route of
+    // every state change the game makes.
     virtual void ChangeState(GameState* next, float fadeSeconds, float overlap, bool skipActivate) = 0;
 
     // Screen size in virtual units.

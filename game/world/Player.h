@@ -10,6 +10,23 @@ class PlayerState;
 class Player : public Entity
 {
 public:
+    // Custom control identifiers: each action has a keyboard binding and a game-controller binding.
+    enum Control : int
+    {
+        ControlUp = 0,
+        ControlDown = 1,
+        ControlLeft = 2,
+        ControlRight = 3,
+        ControlFireCannons = 4,
+        ControlChargeUpBomb = 5,
+        // The second binding of an action is this far after the first.
+        SecondBinding = 7,
+    };
+    // Banking steps in sprite set 5; the two colour variants are interleaved.
+    static constexpr int bankSteps = 128;
+    // Frames of one full roll at four sprite frames per update.
+    static constexpr std::uint32_t fullRollFrames = 2 * bankSteps / 4;
+
     Player();
 
     // Zeroes position, motion, sprite and weapon fields; energy 100; not in use; score 0; starting lives.
@@ -17,10 +34,14 @@ public:
     // Points at newState and calls its Enter.
     void SetState(PlayerState& newState);
 
+    // Readies a new ship below the playfield for its fly-in; score and lives are kept.
+    void PrepareSpawn();
     // Reads the controls and runs the weapons and jets; flyIn while spawning.
     void ReadControls(bool flyIn);
     // Banks towards the sideways speed, or carries on a roll.
     void Bank();
+    // The shield buzz after a hit, fading by 3 a frame.
+    void UpdateHitFlash();
 
     void AddScore(std::uint32_t points) override;
     bool CollectEnergy() override;
@@ -56,4 +77,15 @@ public:
     std::uint32_t nextLifeScore = 0;
     // The level has ended; an exploding ship will not respawn.
     bool levelOver = false;
+
+private:
+    // Zeroes what a new ship starts without: position, motion, sprite and weapons; full energy.
+    void ResetShip();
+    // Regeneration stops at 100 and never takes away what energy pods gave.
+    void Regenerate(float amount);
+    void ReadBomb(bool held);
+    void ReadCannons(bool held, bool bombHeld);
+    void LaunchJets(float ay, bool flyIn);
+    // The frame of the charge glow this update.
+    int GetChargeFrame() const;
 };

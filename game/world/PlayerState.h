@@ -1,4 +1,5 @@
-// The shared, data-free behaviour of the player's ship, and the state of a ship not in play.
+// The shared, data-free behaviour of the player's ship: not in play, flying in, alive, exploding and flying
+// away at the level's end.
 #pragma once
 
 namespace lumora
@@ -36,4 +37,62 @@ public:
     void Draw(Player&, lumora::IView&, float) override {}
     bool IsCollidable() override { return false; }
     bool IsShipPresent() override { return false; }
+};
+
+// Flies in from below the playfield with a full roll; steers and fires but cannot be hit.
+class PlayerState_Spawning : public PlayerState
+{
+public:
+    static PlayerState_Spawning& Instance();
+
+    bool IsInUse() override { return true; }
+    bool CanLeave() override { return true; }
+    void Enter(Player& player) override;
+    void Update(Player& player) override;
+    bool IsCollidable() override { return false; }
+    bool IsShipPresent() override { return true; }
+};
+
+// In play: steered by the controls, kept inside the playfield, flashing after a hit.
+class PlayerState_Alive : public PlayerState
+{
+public:
+    static PlayerState_Alive& Instance();
+
+    bool IsInUse() override { return true; }
+    bool CanLeave() override { return true; }
+    void Enter(Player&) override {}
+    void Update(Player& player) override;
+    void DrawLights(Player& player, lumora::IView& view, float scrollX) override;
+    bool IsCollidable() override { return true; }
+    bool IsShipPresent() override { return true; }
+};
+
+// Blown up: debris and fire, then a new ship while lives last.
+class PlayerState_Exploding : public PlayerState
+{
+public:
+    static PlayerState_Exploding& Instance();
+
+    bool IsInUse() override { return true; }
+    bool CanLeave() override { return false; }
+    void Enter(Player& player) override;
+    void Update(Player& player) override;
+    void DrawLights(Player& player, lumora::IView& view, float scrollX) override;
+    bool IsCollidable() override { return false; }
+    bool IsShipPresent() override { return false; }
+};
+
+// The level is over: the ship rolls away out of the top of the playfield.
+class PlayerState_SpinOff : public PlayerState
+{
+public:
+    static PlayerState_SpinOff& Instance();
+
+    bool IsInUse() override { return true; }
+    bool CanLeave() override { return false; }
+    void Enter(Player&) override {}
+    void Update(Player& player) override;
+    bool IsCollidable() override { return true; }
+    bool IsShipPresent() override { return true; }
 };

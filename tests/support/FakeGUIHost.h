@@ -38,8 +38,16 @@ public:
     // Every character measures 10 x 20 per unit of size / 10.
     float charWidth = 10.0f;
 
-    FakeGUIHost() { lumora::GUIForm::SetHost(this); }
-    ~FakeGUIHost() override { lumora::GUIForm::SetHost(nullptr); }
+    // Installed as the process-wide host for its lifetime, so GameState::SwitchTo comes here too; the host
+    // it replaced (the engine's, when one exists) is put back unless another has been set since.
+    FakeGUIHost() : replaced(lumora::GUIForm::GetHost()) { lumora::GUIForm::SetHost(this); }
+    ~FakeGUIHost() override
+    {
+        if (lumora::GUIForm::GetHost() == this)
+            lumora::GUIForm::SetHost(replaced);
+    }
+    FakeGUIHost(const FakeGUIHost&) = delete;
+    FakeGUIHost& operator=(const FakeGUIHost&) = delete;
 
     // Makes state current directly, as a test's starting point.
     void Enter(lumora::GameState* state)
@@ -87,6 +95,9 @@ public:
     }
     lumora::ICustomControls* GetCustomControls() override { return &controls; }
     lumora::ICustomControlResource* GetCustomControlResource() override { return &controls.GetResource(); }
+
+private:
+    lumora::IGUIHost* replaced;
 };
 
 } // namespace lumora_test

@@ -1,8 +1,11 @@
-// The engine object without a window: the error box text, Start before Initialise, and SwitchTo.
+// The engine object without a window: the error box text, Start before Initialise, and the one route of
+// state changes.
 #include "engine/frame/GameEngine.h"
 
 #include "engine/frame/GameState.h"
 #include "engine/frame/GameStateManager.h"
+#include "engine/gui/GUIForm.h"
+#include "support/FakeGUIHost.h"
 #include "tests/engine/system/ScopedTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,36 @@ TEST(GameEngineTest, SwitchToChangesStateAndClearsTheStartupFade)
     game.SwitchTo(0.8f, 55.0f, false);
     EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &game);
     EXPECT_EQ(game.activations, 1);
+    EXPECT_FALSE(engine.startupFade);
+    LeaveIdle();
+}
+
+// Game code switches state through the host: a test's fake host sees the change and the engine's manager
+// does not; once the fake is gone the engine's own route is back.
+TEST(GameEngineTest, SwitchToGoesThroughTheHostInUse)
+{
+    GameEngine& engine = GameEngine::Get();
+    CountingState menu;
+    CountingState game;
+    engine.GetStateManager()->ChangeState(&menu, 0.0f, 100.0f, false);
+    lumora::IGUIHost* engineHost = lumora::GUIForm::GetHost();
+    ASSERT_NE(engineHost, nullptr);
+    engine.startupFade = true;
+    {
+        lumora_test::FakeGUIHost host;
+        game.SwitchTo(0.4f, 100.0f, true);
+        ASSERT_EQ(host.changes.size(), 1u);
+        EXPECT_EQ(host.changes[0].next, &game);
+        EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.4f);
+        EXPECT_FLOAT_EQ(host.changes[0].overlap, 100.0f);
+        EXPECT_TRUE(host.changes[0].skipActivate);
+        EXPECT_EQ(host.GetCurrentState(), &game);
+        EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu) << "the engine was not reached";
+        EXPECT_TRUE(engine.startupFade);
+    }
+    EXPECT_EQ(lumora::GUIForm::GetHost(), engineHost);
+    game.SwitchTo(0.8f, 55.0f, false);
+    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &game);
     EXPECT_FALSE(engine.startupFade);
     LeaveIdle();
 }

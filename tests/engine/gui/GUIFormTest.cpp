@@ -350,6 +350,14 @@ TEST_F(GUIFormTest, TextBoxHoldsTheInputAndTakesSpaceAndBackspace)
 
 TEST(GUIFormWithoutHostTest, ActsAsTheOnlyFullyShownState)
 {
+    // The engine installs its host when it is first used; this test needs none, whatever ran before.
+    lumora::IGUIHost* const installed = lumora::GUIForm::GetHost();
+    lumora::GUIForm::SetHost(nullptr);
+    struct Restore
+    {
+        lumora::IGUIHost* host;
+        ~Restore() { lumora::GUIForm::SetHost(host); }
+    } restore{installed};
     RecordingForm form;
     GUIButton button;
     button.width = 10.0f;

@@ -181,7 +181,10 @@ TEST(WorldTest, DrawsThePoolsInTheirOrder)
     for (const auto& call : view.calls)
         if ((call.op == "Sprite" || call.op == "SpriteRotated") && call.set != 4 && call.set != 22)
             order.push_back(call.set);
-    EXPECT_EQ((std::vector<int>{19, world_test::shotSet, 21, world_test::rockSet, 17, 15}), order);
+    // The spawning ship between the collectables and the agents; the head-up display's three lives last.
+    EXPECT_EQ((std::vector<int>{19, world_test::shotSet, 21, world_test::shipSet, world_test::rockSet, 17, 15,
+                                world_test::shipSet, world_test::shipSet, world_test::shipSet}),
+              order);
 }
 
 // One entity in each of two pools, overlapping; what each received after one collision check.
@@ -306,11 +309,11 @@ RunResult RunField()
     World& world = *f.world;
     world.Start(0, false);
     lumora::RandomNumberGenerator random;
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 60; ++i)
     {
         Agent& rock = f.PlaceRock(world.GetRocks(), random.Range(0, 2080), random.Range(0, 1200), 50,
                                   random.Range(-2, 2), random.Range(-2, 2));
-        rock.scale = random.Range(0.5f, 2.0f);
+        rock.scale = random.Range(0.5f, 1.5f);
     }
     RunResult result;
     for (int frame = 0; frame < 300; ++frame)

@@ -1,0 +1,230 @@
+// The ship's shots: bullet, muzzle flash, spent-shot burst and the splitting bomb.
+#include "game/world/PlayerShotState.h"
+
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/frame/IGameServices.h"
+#include "game/flow/GameResources.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/Missile.h"
+#include "game/world/Player.h"
+#include "game/world/World.h"
+
+#include <algorithm>
+
+namespace
+{
+// The guns sit this far above the ship's centre.
+constexpr float gunOffsetY = 48.0f;
+
+float GameSpeed()
+{
+    return World::Get().GetDifficulty().gameSpeed;
+}
+
+void PlayShotSound(unsigned int channel, unsigned int soundId, float volume, float pitch)
+{
+    if (lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer())
+        player->PlaySound(channel, soundId, volume, pitch);
+}
+
+void PlaceAtGuns(Missile& missile)
+{
+    if (missile.parent == nullptr)
+        return;
+    missile.x = missile.parent->x;
+    missile.y = missile.parent->y - gunOffsetY;
+}
+
+// One piece of a splitting bomb: sideways at dirX, a share of the bomb's climb and of its power.
+struct SubBomb
+{
+    float dirX;
+    float vyFactor;
+    float powerFactor;
+};
+constexpr SubBomb subBombs[] = {
+    {-0.25f, 0.6f, 0.15f}, {-0.125f, 0.85f, 0.2f}, {0.125f, 0.85f, 0.2f}, {0.25f, 0.6f, 0.15f}};
+} // namespace
+
+PlayerShotState_TwinBullet& PlayerShotState_TwinBullet::Instance()
+{
+    static PlayerShotState_TwinBullet instance;
+    return instance;
+}
+
+void PlayerShotState_TwinBullet::Enter(Missile& missile)
+{
+    if (Player* ship = dynamic_cast<Player*>(missile.parent))
+        PlayShotSound(ship->index, SoundPlayerShot, 25.0f, 1.0f);
+    PlaceAtGuns(missile);
+    missile.spriteSet = SpritePlayerShot;
+    missile.frame = 3.0f;
+    missile.vx = 0.0f;
+    missile.vy = -24.0f * GameSpeed();
+}
+
+void PlayerShotState_TwinBullet::Update(Missile& missile)
+{
+    if (World::Get().GetFrameCount() % 2 == 0)
+        missile.frame = static_cast<int>(missile.frame) == 2 ? 3.0f : 2.0f;
+    missile.Move();
+    if (missile.y < -120.0f)
+        missile.Free();
+}
+
+void PlayerShotState_TwinBullet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawBlueShotLight(missile, view, scrollX);
+}
+
+void PlayerShotState_TwinBullet::OnCollision(Missile& missile, Entity& other, float)
+{
+    // A bullet is spent by its first hit, whatever the damage it took.
+    if (other.IsCollidable())
+        missile.SetState(PlayerShotState_TwinBulletExplosion::Instance());
+    else
+        missile.Free();
+}
+
+PlayerShotState_MuzzleFlash& PlayerShotState_MuzzleFlash::Instance()
+{
+    static PlayerShotState_MuzzleFlash instance;
+    return instance;
+}
+
+void PlayerShotState_MuzzleFlash::Enter(Missile& missile)
+{
+    PlaceAtGuns(missile);
+    missile.spriteSet = SpritePlayershotBlast;
+    missile.frame = 9.0f;
+    if (missile.parent != nullptr)
+    {
+        missile.vx = missile.parent->vx;
+        missile.vy = missile.parent->vy;
+    }
+}
+
+void PlayerShotState_MuzzleFlash::Update(Missile& missile)
+{
+    if (missile.parent != nullptr)
+    {
+        PlaceAtGuns(missile);
+        missile.vx = missile.parent->vx;
+        missile.vy = missile.parent->vy;
+    }
+    if (AnimateForward(missile, 0.5f, 12.0f))
+        missile.Free();
+}
+
+void PlayerShotState_MuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawBlueShotLight(missile, view, scrollX);
+}
+
+PlayerShotState_TwinBulletExplosion& PlayerShotState_TwinBulletExplosion::Instance()
+{
+    static PlayerShotState_TwinBulletExplosion instance;
+    return instance;
+}
+
+void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
+{
+    missile.frame = 9.0f;
+    missile.spriteSet = SpritePlayershotBlast;
+    if (missile.vy >= 0.0f)
+    {
+        const float limit = 24.0f * GameSpeed() * 0.25f;
+        missile.ClampVelocity(limit, limit);
+    }
+    else
+    {
+        // Knocked back off what it hit.
+        missile.vx = -missile.vx * 0.25f;
+        missile.vy = -missile.vy * 0.25f;
+    }
+    PlayShotSound(3, SoundPlasmaHit, 25.0f, 1.0f);
+}
+
+void PlayerShotState_TwinBulletExplosion::Update(Missile& missile)
+{
+    if (AnimateForward(missile, 0.5f, 22.0f))
+        missile.Free();
+    else
+        missile.Move();
+}
+
+void PlayerShotState_TwinBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawBlueShotLight(missile, view, scrollX);
+}
+
+PlayerShotState_Blast& PlayerShotState_Blast::Instance()
+{
+    static PlayerShotState_Blast instance;
+    return instance;
+}
+
+void PlayerShotState_Blast::Enter(Missile& missile)
+{
+    PlaceAtGuns(missile);
+    missile.spriteSet = SpritePlayershotBlast;
+    missile.frame = 3.0f;
+    missile.vx = 0.0f;
+    missile.vy = -20.0f * GameSpeed();
+}
+
+void PlayerShotState_Blast::Update(Missile& missile)
+{
+    missile.scale = std::max(2.0f * missile.timer / maxPower, 0.75f);
+    if (!IsInPlayfield(missile))
+    {
+        missile.Free();
+        return;
+    }
+    missile.frame = 3.0f + static_cast<float>(World::Get().GetFrameCount() % 6);
+    missile.Move();
+}
+
+void PlayerShotState_Blast::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawBlueShotLight(missile, view, scrollX);
+}
+
+float PlayerShotState_Blast::GetDamage(Missile& missile)
+{
+    return missile.timer;
+}
+
+void PlayerShotState_Blast::OnCollision(Missile& missile, Entity&, float damage)
+{
+    if (missile.timer <= damage)
+    {
+        missile.SetState(PlayerShotState_TwinBulletExplosion::Instance());
+        return;
+    }
+    missile.timer -= damage;
+    if (missile.timer * 0.15f <= 100.0f)
+        return;
+
+    // Strong enough to split: four sub-bombs fan out, and the bomb carries on with less power. A full pool
+    // launches fewer pieces but the bomb is weakened all the same.
+    const float gameSpeed = GameSpeed();
+    const float power = missile.timer;
+    MissileManager& pool = World::Get().GetPlayerMissiles();
+    for (const SubBomb& piece : subBombs)
+    {
+        Missile* sub = pool.FindFree();
+        if (sub == nullptr)
+            continue;
+        Launch(*sub, missile.parent != nullptr ? *missile.parent : missile, Instance());
+        sub->parent = missile.parent;
+        sub->vx = 20.0f * gameSpeed * piece.dirX;
+        sub->vy = missile.vy * piece.vyFactor;
+        sub->x = missile.x;
+        sub->y = missile.y;
+        sub->timer = power * piece.powerFactor;
+    }
+    missile.timer = power * 0.3f;
+    missile.vx = 0.0f;
+    missile.vy = -20.0f * gameSpeed;
+}

@@ -1,0 +1,59 @@
+// The ship's weapons: the twin bullet, the muzzle flash, the small burst of a spent shot, and the piercing,
+// splitting bomb.
+#pragma once
+
+#include "game/world/MissileState.h"
+
+// The cannon shot: flies straight up and is spent by its first hit.
+class PlayerShotState_TwinBullet : public MissileState
+{
+public:
+    static PlayerShotState_TwinBullet& Instance();
+
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+    bool IsCollidable() override { return true; }
+    void OnCollision(Missile& missile, Entity& other, float damage) override;
+    float GetMass() override { return 1.0f; }
+    float GetDamage(Missile&) override { return 100.0f; }
+};
+
+// The flash at the guns; it sticks to the ship for its six frames.
+class PlayerShotState_MuzzleFlash : public MissileState
+{
+public:
+    static PlayerShotState_MuzzleFlash& Instance();
+
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+};
+
+// The small burst a spent bullet or bomb turns into. Enemy shot bursts share its Update.
+class PlayerShotState_TwinBulletExplosion : public MissileState
+{
+public:
+    static PlayerShotState_TwinBulletExplosion& Instance();
+
+    void Enter(Missile& missile) override;
+    // Animates and drifts; frees the missile at the last frame.
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+};
+
+// The charged bomb; its timer is its power. It pierces what it hits, losing power, and splits while strong.
+class PlayerShotState_Blast : public MissileState
+{
+public:
+    static PlayerShotState_Blast& Instance();
+    // Full charge gives this much power.
+    static constexpr float maxPower = 2100.0f;
+
+    void Enter(Missile& missile) override;
+    void Update(Missile& missile) override;
+    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+    bool IsCollidable() override { return true; }
+    void OnCollision(Missile& missile, Entity& other, float damage) override;
+    float GetDamage(Missile& missile) override;
+};

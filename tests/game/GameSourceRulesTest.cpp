@@ -1,0 +1,188 @@
+// Keeps the game headless and deterministic: no file under game/ may include a window, graphics or audio
+// library header, or read a clock. The game reaches those only through the engine's interfaces and counts
+// frames, so that tests and benchmarks step it without a window and every run is the same.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Blanks out comments, and string and character literals unless keepLiterals, keeping every line break
+// so that line numbers stay right.
+std::string StripComments(const std::string& source, bool keepLiterals)
+{
+    std::string out;
+    out.reserve(source.size());
+    std::size_t i = 0;
+    const std::size_t n = source.size();
+    while (i < n)
+    {
+        const char c = source[i];
+        const char next = i + 1 < n ? source[i + 1] : '\0';
+        if (c == '/' && next == '/')
+        {
+            while (i < n && source[i] != '\n')
+                ++i;
+        }
+        else if (c == '/' && next == '*')
+        {
+            i += 2;
+            while (i < n && !(source[i] == '*' && i + 1 < n && source[i + 1] == '/'))
+            {
+                if (source[i] == '\n')
+                    out += '\n';
+                ++i;
+            }
+            i += 2;
+            out += ' ';
+        }
+        else if (c == 'R' && next == '"' &&
+                 (i == 0 ||
+                  !(std::isalnum(static_cast<unsigned char>(source[i - 1])) || source[i - 1] == '_')))
+        {
+            // Raw string: R"delimiter( ... )delimiter"
+            const std::size_t open = source.find('(', i + 2);
+            const std::string close =
+                ")" + (open == std::string::npos ? std::string() : source.substr(i + 2, open - i - 2)) + "\"";
+            const std::size_t end = open == std::string::npos ? n : source.find(close, open);
+            const std::size_t stop = end == std::string::npos ? n : end + close.size();
+            for (std::size_t k = i; k < stop; ++k)
+                if (keepLiterals || source[k] == '\n')
+                    out += source[k];
+            i = stop;
+        }
+        else if (c == '"' || c == '\'')
+        {
+            const char quote = c;
+            std::size_t k = i + 1;
+            while (k < n && source[k] != quote && source[k] != '\n')
+                k += source[k] == '\\' ? 2 : 1;
+            const std::size_t stop = k < n ? k + 1 : n;
+            if (keepLiterals)
+                out.append(source, i, stop - i);
+            else
+                out += std::string(1, quote) + std::string(1, quote);
+            i = stop;
+        }
+        else
+        {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+struct Rule
+{
+    const char* what;
+    std::regex pattern;
+    bool onIncludes; // matched against the source with its string literals (the include paths) kept
+};
+
+const std::vector<Rule>& Rules()
+{
+    static const std::vector<Rule> rules = {
+        {"a window, graphics or audio library header",
+         std::regex(R"(^\s*#\s*include\s*[<"]\s*(SFML/|GL/|OpenGL/|AL/|al\.h|alc\.h|X11/|glad/|GLFW/))"),
+         true},
+        {"a clock header",
+         std::regex(R"(^\s*#\s*include\s*[<"]\s*(chrono|ctime|time\.h|sys/time\.h)\s*[>"])"), true},
+        {"std::chrono", std::regex(R"(\bchrono\s*::)"), false},
+        {"a clock of the C library",
+         std::regex(
+             R"((^|[^\w.>:]|::)(clock|time|gettimeofday|clock_gettime|timespec_get|localtime|gmtime)\s*\()"),
+         false},
+        {"a window library clock", std::regex(R"(\bsf\s*::\s*(Clock|Time|sleep)\b)"), false},
+        {"the engine's stopwatch", std::regex(R"(\bMicrosecondStopwatch\b)"), false},
+    };
+    return rules;
+}
+
+// One line per breach: "<name>:<line>: <what>".
+std::vector<std::string> Breaches(const std::string& name, const std::string& source)
+{
+    std::vector<std::string> found;
+    const std::string withLiterals = StripComments(source, true);
+    const std::string code = StripComments(source, false);
+    for (const Rule& rule : Rules())
+    {
+        std::istringstream lines(rule.onIncludes ? withLiterals : code);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number)
+            if (std::regex_search(line, rule.pattern))
+                found.push_back(name + ":" + std::to_string(number) + ": " + rule.what);
+    }
+    return found;
+}
+
+TEST(GameSourceRulesTest, TheCheckCatchesPlatformHeadersAndClockReadsButNotLookAlikes)
+{
+    const struct
+    {
+        const char* source;
+        bool breach;
+    } cases[] = {
+        {"#include <SFML/Window/Keyboard.hpp>\n", true},
+        {"#  include \"SFML/Audio.hpp\"\n", true},
+        {"#include <GL/gl.h>\n", true},
+        {"#include <AL/al.h>\n", true},
+        {"#include <chrono>\n", true},
+        {"#include <ctime>\n", true},
+        {"#include <sys/time.h>\n", true},
+        {"auto t = std::chrono::steady_clock::now();\n", true},
+        {"using namespace std; auto t = chrono::system_clock::now();\n", true},
+        {"long c = clock();\n", true},
+        {"seed = time(nullptr);\n", true},
+        {"seed = std::time(0);\n", true},
+        {"gettimeofday(&tv, 0);\n", true},
+        {"clock_gettime(CLOCK_MONOTONIC, &ts);\n", true},
+        {"sf::Clock clock;\n", true},
+        {"lumora::MicrosecondStopwatch watch;\n", true},
+        {"#include \"engine/display/IView.h\"\n", false},
+        {"// never use std::chrono or time() here\n", false},
+        {"/* sf::Clock\n gettimeofday() */ int x;\n", false},
+        {"log << \"time(\" << \"#include <SFML/x.h>\";\n", false},
+        {"const char* s = R\"(clock())\";\n", false},
+        {"stateTimer -= lumora::SecondsPerFrame; RunTime(); player.time(3);\n", false},
+        {"float playTime = GetPlayTime();\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!Breaches("snippet", c.source).empty(), c.breach) << c.source;
+}
+
+TEST(GameSourceRulesTest, NoGameFileIncludesAPlatformHeaderOrReadsAClock)
+{
+    const fs::path gameDir = fs::path(QUORVANE_SOURCE_DIR) / "game";
+    ASSERT_TRUE(fs::is_directory(gameDir)) << gameDir;
+    int files = 0;
+    std::vector<std::string> breaches;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(gameDir))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".hpp" &&
+                                         extension != ".inl" && extension != ".cc"))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ++files;
+        for (std::string& b :
+             Breaches(fs::relative(entry.path(), gameDir.parent_path()).string(), text.str()))
+            breaches.push_back(std::move(b));
+    }
+    EXPECT_GT(files, 0);
+    std::string report;
+    for (const std::string& b : breaches)
+        report += b + "\n";
+    EXPECT_TRUE(breaches.empty()) << report;
+}
+} // namespace

@@ -1,0 +1,246 @@
+// The ship slots: reset, the camera target, the level's end, the high score and the head-up display.
+#include "game/world/PlayerManager.h"
+
+#include "engine/profiles/IGameConfig.h"
+#include "game/world/ShipTestWorld.h"
+#include "support/RecordingView.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(PlayerManagerTest, ResetPutsOnlyShipZeroIntoPlay)
+{
+    ShipTestWorld t(2);
+    PlayerManager& players = t.world->GetPlayers();
+    Player& ship1 = players.GetPlayer(1);
+    EXPECT_EQ(players.GetCount(), 2u);
+    EXPECT_EQ(players.GetEntity(0), &t.Ship());
+    EXPECT_EQ(players.GetEntity(2), nullptr);
+    EXPECT_EQ(t.Ship().state, &PlayerState_Spawning::Instance());
+    EXPECT_EQ(ship1.state, &PlayerState_NotInUse::Instance());
+    EXPECT_FLOAT_EQ(ship1.baseFrame, 1.0f);
+    EXPECT_EQ(ship1.index, 1u);
+    EXPECT_EQ(t.Ship().lives, 2u) << "Insane starts with two";
+    EXPECT_EQ(t.Ship().nextLifeScore, 37500u);
+}
+
+struct CameraCase
+{
+    const char* name;
+    float viewWidth;
+    bool present;
+    float shipX;
+    float expected;
+};
+
+class PlayerManagerCameraTest : public ::testing::TestWithParam<CameraCase>
+{
+};
+
+TEST_P(PlayerManagerCameraTest, CameraFollowsAPresentShipAcrossTheHiddenWidth)
+{
+    const CameraCase& c = GetParam();
+    ShipTestWorld t;
+    t.services.viewSettings.width = c.viewWidth;
+    Player& ship = c.present ? t.AliveAt(c.shipX) : t.Ship();
+    if (!c.present)
+    {
+        ship.SetState(PlayerState_Exploding::Instance());
+        ship.x = c.shipX;
+    }
+    EXPECT_NEAR(t.world->GetPlayers().GetCameraTarget(), c.expected, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, PlayerManagerCameraTest,
+                         ::testing::Values(CameraCase{"LeftEdge", 1600, true, 50, 0},
+                                           CameraCase{"RightEdge", 1600, true, 2030, 480},
+                                           CameraCase{"Middle", 1600, true, 1040, 240},
+                                           CameraCase{"NarrowView", 1200, true, 545, 220},
+                                           CameraCase{"NoShipCentres", 1600, false, 2030, 240},
+                                           CameraCase{"WholePlayfieldShown", 2080, true, 2030, 0}),
+                         [](const ::testing::TestParamInfo<CameraCase>& info) { return info.param.name; });
+
+TEST(PlayerManagerTest, EndLevelSendsFlyingShipsAwayAndTheyLeavePlay)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt(1040.0f, 600.0f);
+    PlayerManager& players = t.world->GetPlayers();
+    players.EndLevel();
+    EXPECT_EQ(ship.state, &PlayerState_SpinOff::Instance());
+    EXPECT_TRUE(ship.levelOver);
+    EXPECT_TRUE(players.GetPlayer(1).levelOver);
+    EXPECT_EQ(players.GetPlayer(1).state, &PlayerState_NotInUse::Instance());
+    EXPECT_TRUE(ship.IsCollidable());
+
+    // Climbing faster and faster, rolling all the way, until it is gone from the top.
+    int frames = 0;
+    while (ship.state == &PlayerState_SpinOff::Instance() && frames < 200)
+    {
+        players.Update();
+        ++frames;
+        if (ship.state == &PlayerState_SpinOff::Instance())
+        {
+            EXPECT_EQ(ship.rollFrames, 64u);
+        }
+    }
+    EXPECT_LT(frames, 60);
+    EXPECT_LT(ship.y, -50.0f);
+    // Gone: no ship is present any more, so the game can end, and the camera eases back.
+    EXPECT_EQ(ship.state, &PlayerState_NotInUse::Instance());
+    EXPECT_FALSE(ship.state->IsShipPresent());
+    EXPECT_EQ(t.world->GetScrollEaseFrames(), 180u);
+    EXPECT_EQ(ship.lives, 3u) << "lives count for the bonus";
+}
+
+TEST(PlayerManagerTest, EndLevelLetsAnExplodingShipFinishWithoutRespawning)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt();
+    ship.OnCollision(ship, 1000.0f);
+    t.world->GetPlayers().EndLevel();
+    EXPECT_EQ(ship.state, &PlayerState_Exploding::Instance());
+    t.StepShips(90);
+    EXPECT_EQ(ship.state, &PlayerState_NotInUse::Instance());
+}
+
+struct HiscoreCase
+{
+    const char* name;
+    int stored; // 0 with nothing stored
+    bool storedAtAll;
+    std::uint32_t score0;
+    std::uint32_t score1;
+    bool written;
+    int after;
+};
+
+class PlayerManagerHiscoreTest : public ::testing::TestWithParam<HiscoreCase>
+{
+};
+
+TEST_P(PlayerManagerHiscoreTest, FirstShipAboveTheProfileScoreIsStored)
+{
+    const HiscoreCase& c = GetParam();
+    ShipTestWorld t;
+    lumora::IGameConfig* config = t.services.GetGameConfig();
+    if (c.storedAtAll)
+        config->SetInt("hiscore", c.stored, true);
+    PlayerManager& players = t.world->GetPlayers();
+    players.GetPlayer(0).score = c.score0;
+    players.GetPlayer(1).score = c.score1;
+    EXPECT_EQ(players.StoreHiscore(), c.written);
+    EXPECT_EQ(config->GetInt("hiscore", -1), c.storedAtAll || c.written ? c.after : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hiscores, PlayerManagerHiscoreTest,
+    ::testing::Values(HiscoreCase{"NoneStoredYet", 0, false, 10, 0, true, 10},
+                      HiscoreCase{"Beaten", 500, true, 600, 0, true, 600},
+                      HiscoreCase{"Equalled", 500, true, 500, 0, false, 500},
+                      HiscoreCase{"NotReached", 500, true, 400, 0, false, 500},
+                      HiscoreCase{"ShipZeroFirst", 500, true, 600, 900, true, 600},
+                      HiscoreCase{"ShipOneWhenZeroFallsShort", 500, true, 100, 900, true, 900},
+                      HiscoreCase{"ZeroScoreNeverStored", 0, false, 0, 0, false, -1},
+                      HiscoreCase{"DamagedNegativeValueIsBeaten", -7, true, 1, 0, true, 1},
+                      HiscoreCase{"HugeScoreIsCapped", 5, true, 3000000000u, 0, true, 2147483647}),
+    [](const ::testing::TestParamInfo<HiscoreCase>& info) { return info.param.name; });
+
+class PlayerManagerHudTest : public ::testing::Test
+{
+protected:
+    void DrawHud()
+    {
+        view.calls.clear();
+        t.world->GetPlayers().DrawHud(view);
+    }
+    std::vector<lumora_test::RecordingView::Call> Texts() const { return view.Only("Text"); }
+
+    ShipTestWorld t;
+    lumora_test::RecordingView view;
+};
+
+TEST_F(PlayerManagerHudTest, ScoreAndHighScoreArePaddedToSixDigitsWithShadows)
+{
+    t.services.GetGameConfig()->SetInt("hiscore", 4321, true);
+    t.Ship().score = 1234;
+    DrawHud();
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, "001234");
+    EXPECT_EQ(texts[0].alignment, 0);
+    EXPECT_FLOAT_EQ(texts[0].size, 48.96f);
+    EXPECT_EQ(texts[0].colour, lumora::Colour(80, 80, 80, 160));
+    EXPECT_FLOAT_EQ(texts[0].x, 12.0f + 1.0f);
+    EXPECT_FLOAT_EQ(texts[0].y, 12.0f + 4.0f);
+    EXPECT_EQ(texts[1].text, "001234");
+    EXPECT_FLOAT_EQ(texts[1].size, 48.0f);
+    EXPECT_EQ(texts[1].colour, lumora::Colour(192, 255, 255, 128));
+    EXPECT_FLOAT_EQ(texts[1].x, 12.0f);
+    EXPECT_FLOAT_EQ(texts[1].w, 1600.0f - 24.0f);
+    EXPECT_EQ(texts[3].text, "HI 004321");
+    EXPECT_EQ(texts[3].alignment, lumora::AlignRight);
+
+    t.Ship().score = 12345678;
+    DrawHud();
+    EXPECT_EQ(Texts()[1].text, "12345678") << "more digits are shown in full";
+}
+
+TEST_F(PlayerManagerHudTest, EnergyGaugeOnlyWhileTheShipIsInUseAndRedWhenLow)
+{
+    Player& ship = t.AliveAt();
+    ship.shownEnergy = 100.0f;
+    DrawHud();
+    auto gauges = view.Only("Gradient");
+    ASSERT_EQ(gauges.size(), 3u) << "panel, frame and fill";
+    const float w = 1600.0f;
+    const float h = 1200.0f;
+    EXPECT_FLOAT_EQ(gauges[0].x, w / 100);
+    EXPECT_FLOAT_EQ(gauges[0].y, h - w / 100 - h / 35);
+    EXPECT_FLOAT_EQ(gauges[0].w, w / 4);
+    EXPECT_FLOAT_EQ(gauges[2].w, (w / 4 - 2 * w / 200) * 0.5f);
+    EXPECT_EQ(gauges[2].colour, lumora::Colour(0, 255, 255, 48));
+
+    ship.shownEnergy = 40.0f;
+    DrawHud();
+    EXPECT_EQ(view.Only("Gradient")[2].colour, lumora::Colour(255, 0, 0, 48));
+
+    ship.shownEnergy = 0.0f;
+    DrawHud();
+    EXPECT_EQ(view.Count("Gradient"), 2u) << "no fill when empty";
+
+    ship.SetState(PlayerState_NotInUse::Instance());
+    DrawHud();
+    EXPECT_EQ(view.Count("Gradient"), 0u);
+    EXPECT_EQ(Texts().size(), 4u) << "the scores stay";
+}
+
+TEST_F(PlayerManagerHudTest, OneTintedIconPerLifeTheLastShowingTheExplosion)
+{
+    Player& ship = t.AliveAt();
+    ship.lives = 3;
+    DrawHud();
+    auto icons = view.Only("SpriteRotated");
+    ASSERT_EQ(icons.size(), 3u);
+    for (const auto& icon : icons)
+    {
+        EXPECT_EQ(icon.set, SpritePlayerShip);
+        EXPECT_EQ(icon.frame, 0);
+        EXPECT_FLOAT_EQ(icon.scale, 0.45f);
+        EXPECT_TRUE(icon.styled);
+        EXPECT_EQ(icon.colour, lumora::Colour(204, 229, 255, 191));
+    }
+    EXPECT_NEAR(std::abs(icons[0].x - icons[1].x), 1.5f * 112 * 0.45f, 1e-3f);
+
+    ship.OnCollision(ship, 1000.0f);
+    DrawHud();
+    icons = view.Only("SpriteRotated");
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0].set, SpritePlayerShip);
+    EXPECT_EQ(icons[2].set, SpritePlayerExplosion);
+
+    ship.lives = 0;
+    DrawHud();
+    EXPECT_EQ(view.Count("SpriteRotated"), 0u);
+}
+} // namespace

@@ -96,6 +96,14 @@ TEST(WorldTest, WorldsNestAsCurrent)
         EXPECT_EQ(inner.world.get(), &World::Get());
     }
     EXPECT_EQ(outer.world.get(), &World::Get());
+
+    // Destroyed out of order, the newest survivor is current, never a destroyed one.
+    auto first = std::make_unique<WorldFixture>();
+    auto second = std::make_unique<WorldFixture>();
+    first.reset();
+    EXPECT_EQ(second->world.get(), &World::Get());
+    second.reset();
+    EXPECT_EQ(outer.world.get(), &World::Get());
 }
 
 TEST(WorldTest, CameraFollowsTheShipAndEasesAfterAJump)

@@ -12,10 +12,17 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace
 {
-World* current = nullptr;
+// Live worlds, newest last; the newest is the current one. Destroying any of them, in any order, leaves
+// the newest survivor current.
+std::vector<World*>& LiveWorlds()
+{
+    static std::vector<World*> worlds;
+    return worlds;
+}
 
 // The level's music: track 1 at full volume, faded in over 3 seconds, always from its start.
 constexpr unsigned int levelMusic = 1;
@@ -47,26 +54,26 @@ void RockRockBump(World& world, Entity& a, Entity& b)
 }
 } // namespace
 
-World::World(lumora::IGameServices& services) : services(services), previous(current)
+World::World(lumora::IGameServices& services) : services(services)
 {
-    current = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World()
 {
-    if (current == this)
-        current = previous;
+    std::vector<World*>& worlds = LiveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
 }
 
 World& World::Get()
 {
-    assert(current != nullptr && "World::Get() called with no world constructed");
-    return *current;
+    assert(!LiveWorlds().empty() && "World::Get() called with no world constructed");
+    return *LiveWorlds().back();
 }
 
 bool World::Exists()
 {
-    return current != nullptr;
+    return !LiveWorlds().empty();
 }
 
 World& World::CreateProcessWide(lumora::IGameServices& services)

@@ -111,6 +111,4 @@ private:
     float lastViewWidth = 0.0f;
     std::uint32_t scrollEaseFrames = 0;
     bool bossDestroyed = false;
-
-    World* previous;
 };

@@ -153,8 +153,7 @@ TEST_F(HeavyAgentTest, DestroyerCommandsDriveItsStatesToTheEnd)
     boss.state->SynchronisedAttack(boss, 7);
     ASSERT_EQ(boss.state, &Charge());
     const int charge = UpdateUntilStateChanges(boss, 200);
-    EXPECT_GE(charge, 80);
-    EXPECT_LE(charge, 82);
+    EXPECT_EQ(charge, 81);
     EXPECT_EQ(boss.state, &Hovering());
     EXPECT_EQ(boss.attackValue, 0.0f);
 
@@ -174,8 +173,7 @@ TEST_F(HeavyAgentTest, DestroyerCommandsDriveItsStatesToTheEnd)
     rising.state->SynchronisedAttack(rising, 0);
     EXPECT_EQ(rising.state, &AgentState_Destroyer_Dying::Instance());
     const int dying = UpdateUntilStateChanges(rising, 100);
-    EXPECT_GE(dying, 18);
-    EXPECT_LE(dying, 19);
+    EXPECT_EQ(dying, 18);
     ASSERT_EQ(rising.state, &AgentState_Destroyer_Explosion::Instance());
     EXPECT_EQ(rising.spriteSet, 18);
     EXPECT_FLOAT_EQ(rising.scale, 2.8f);

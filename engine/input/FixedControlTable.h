@@ -12,6 +12,7 @@ constexpr int None = 0;
 constexpr int Mouse1 = 1;
 constexpr int Escape = 4;
 constexpr int F1 = 5;
+constexpr int F2 = 6;
 constexpr int F12 = 16;
 constexpr int BackSpace = 29;
 constexpr int LCtrl = 33;

@@ -10,6 +10,7 @@
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/World.h"
+#include "game/world/WorldTiming.h"
 
 #include <algorithm>
 
@@ -110,8 +111,7 @@ void AgentState_Bomber_FlyingDown::Update(Agent& agent)
         agent.glow = std::max(0.0f, agent.glow - 4.0f);
 
     World& world = World::Get();
-    agent.fireTimer -= agentSecondsPerFrame;
-    if (agent.fireTimer <= 0.0f)
+    if (CountDown(agent.fireTimer))
     {
         MissileManager& missiles = world.GetAgentMissiles();
         agent.fireTimer =

@@ -13,6 +13,7 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
+#include "game/world/WorldTiming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,10 +78,8 @@ void AgentState_Destroyer_BASE::FadeGlow(Agent& agent)
 void AgentState_Destroyer_BASE::Fire(Agent& agent, float f)
 {
     const Difficulty& level = EnemyDifficulty();
-    agent.fireTimer -= agentSecondsPerFrame;
-    if (agent.fireTimer <= 0.0f)
+    if (CountDown(agent.fireTimer))
     {
-        agent.fireTimer = 0.0f;
         FireAtFirstShip(agent, AgentShotState_PlasmaBullet::Instance(), 10.0f * level.enemyShotSpeed);
         // stateTimer holds the shots still to come in this burst of three.
         bool burstOver = false;
@@ -239,10 +238,8 @@ void AgentState_Destroyer_ChargeAttack::Update(Agent& agent)
     Fire(agent, 1.0f);
     EngineSound(agent);
     Bank(agent);
-    agent.attackValue -= agentSecondsPerFrame;
-    if (agent.attackValue <= 0.0f)
+    if (CountDown(agent.attackValue))
     {
-        agent.attackValue = 0.0f;
         agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
 }
@@ -333,10 +330,8 @@ void AgentState_Destroyer_Dying::Update(Agent& agent)
     if (frameCount % 6 == 0)
         PlayEnemySound(4, 7, 40.0f, 1.0f);
     agent.Move();
-    agent.fireTimer -= agentSecondsPerFrame;
-    if (agent.fireTimer <= 0.0f)
+    if (CountDown(agent.fireTimer))
     {
-        agent.fireTimer = 0.0f;
         agent.SetState(AgentState_Destroyer_Explosion::Instance());
     }
 }

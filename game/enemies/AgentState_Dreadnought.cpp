@@ -16,6 +16,7 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
+#include "game/world/WorldTiming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,10 +169,8 @@ void AgentState_Dreadnought_BASE::FadeGlow(Agent& agent)
 void AgentState_Dreadnought_BASE::Fire(Agent& agent, float f)
 {
     const Difficulty& level = EnemyDifficulty();
-    agent.fireTimer -= agentSecondsPerFrame;
-    if (agent.fireTimer > 0.0f)
+    if (!CountDown(agent.fireTimer))
         return;
-    agent.fireTimer = 0.0f;
     FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 10.0f * level.enemyShotSpeed);
     // stateTimer holds the shots still to come in this burst of two.
     bool burstOver = false;
@@ -350,10 +349,8 @@ void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
     FadeGlow(agent);
     Fire(agent, 1.0f);
     Finish(agent);
-    agent.attackValue -= agentSecondsPerFrame;
-    if (agent.attackValue <= 0.0f)
+    if (CountDown(agent.attackValue))
     {
-        agent.attackValue = 0.0f;
         agent.SetState(AgentState_Dreadnought_Hovering::Instance());
     }
 }
@@ -483,10 +480,8 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
     agent.Move();
     if (agent.y >= hoverLine)
     {
-        agent.fireTimer -= agentSecondsPerFrame;
-        if (agent.fireTimer <= 0.0f)
+        if (CountDown(agent.fireTimer))
         {
-            agent.fireTimer = 0.0f;
             FireSalvo(agent, -23.0f, 42.0f);
             FireSalvo(agent, 23.0f, 42.0f);
             agent.stateTimer -= 1.0f;
@@ -497,10 +492,8 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
             else
             {
                 // Time left over from an interrupted charge keeps the guns going a little longer.
-                agent.attackValue -= agentSecondsPerFrame;
-                if (agent.attackValue <= 0.0f)
+                if (CountDown(agent.attackValue))
                 {
-                    agent.attackValue = 0.0f;
                     agent.SetState(AgentState_Dreadnought_Hovering::Instance());
                 }
             }
@@ -531,10 +524,8 @@ void AgentState_Dreadnought_Dying::Update(Agent& agent)
     if (frameCount % 6 == 0)
         PlayEnemySound(4, 7, 45.0f, 1.0f);
     agent.Move();
-    agent.fireTimer -= agentSecondsPerFrame;
-    if (agent.fireTimer <= 0.0f)
+    if (CountDown(agent.fireTimer))
     {
-        agent.fireTimer = 0.0f;
         agent.SetState(AgentState_Dreadnought_Explosion::Instance());
     }
 }

@@ -15,6 +15,7 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/Player.h"
 #include "game/world/World.h"
+#include "game/world/WorldTiming.h"
 
 #include <cmath>
 
@@ -59,10 +60,8 @@ void AgentState_GunTurret::Update(Agent& agent)
         // Above the top edge it turns but holds its fire.
         if (agent.y > 0.0f)
         {
-            agent.fireTimer -= agentSecondsPerFrame;
-            if (agent.fireTimer <= 0.0f)
+            if (CountDown(agent.fireTimer))
             {
-                agent.fireTimer = 0.0f;
                 // Not yet aimed: it shoots on the first frame on which its aim is reached.
                 if (aimed)
                 {

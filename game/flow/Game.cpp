@@ -4,6 +4,8 @@
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/GameEngine.h"
+#include "engine/gui/GUIForm.h"
+#include "engine/gui/IGUIHost.h"
 #include "engine/input/ICustomControlResource.h"
 #include "engine/profiles/IPlayerProfiles.h"
 #include "engine/resources/IFontResource.h"
@@ -12,8 +14,11 @@
 #include "engine/resources/ISpriteResource.h"
 #include "engine/resources/IStringResource.h"
 #include "game/flow/GameResources.h"
-#include "game/flow/GameState_Placeholder.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/GameStates.h"
+#include "game/world/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -21,19 +26,33 @@ using lumora::Colour;
 
 void Game::Run(int argc, char** argv)
 {
+    // The world is made after the engine so that it is destroyed first: it borrows the engine's services.
     lumora::GameEngine& engine = lumora::GameEngine::Get();
+    World& world = World::CreateProcessWide(engine);
     if (!engine.Initialise("Elelsmsu_3993vwod", "v1.00", "Kelmora", "Quorvane", argc, argv, 1200.0f))
         return;
     RegisterResources(engine);
+    GameSettings::SetServices(&engine);
 
-    // With exactly one pilot the game starts as that pilot; the pilot menus choose otherwise.
-    lumora::IPlayerProfiles* profiles = engine.GetPlayerProfiles();
-    if (profiles != nullptr && profiles->GetProfileCount() == 1)
-        profiles->OpenProfile(profiles->GetProfileName(0));
+    lumora::IGUIHost* host = lumora::GUIForm::GetHost();
+    if (host == nullptr)
+        return;
+    GameStates& states = GameStates::CreateProcessWide(engine, *host, world);
+    lumora::GameState* first = states.MenuProfileNew;
+    if (lumora::IPlayerProfiles* profiles = engine.GetPlayerProfiles())
+        first = ChooseFirstScreen(*profiles, states.MenuProfileNew, states.MenuMain, states.MenuProfiles);
+    engine.Start(first, 0.6f, 100.0f);
+}
 
-    // Until the menus exist the first screen is the title placeholder.
-    static GameState_Placeholder placeholder(engine);
-    engine.Start(&placeholder, 0.6f, 100.0f);
+lumora::GameState* Game::ChooseFirstScreen(lumora::IPlayerProfiles& profiles, lumora::GameState* newPilot,
+                                           lumora::GameState* mainMenu, lumora::GameState* pilotList)
+{
+    const unsigned count = profiles.GetProfileCount();
+    if (count == 0)
+        return newPilot;
+    if (count == 1 && profiles.OpenProfile(profiles.GetProfileName(0)))
+        return mainMenu;
+    return pilotList;
 }
 
 void Game::RegisterResources(lumora::IGameServices& services_)
@@ -99,7 +118,9 @@ void Game::OnResourceLoading(lumora::IView* view, const char*)
                                     Colour(64, 64, 64), Colour(48, 48, 48));
         if (totalCount != 0)
         {
-            const float f = static_cast<float>(loadedCount) / static_cast<float>(totalCount);
+            // More loads than expected keep the bar full instead of running past its frame.
+            const unsigned shown = std::min(loadedCount, totalCount);
+            const float f = static_cast<float>(shown) / static_cast<float>(totalCount);
             const auto grey = [](float level)
             {
                 const auto v = static_cast<std::uint8_t>(level);
@@ -108,12 +129,17 @@ void Game::OnResourceLoading(lumora::IView* view, const char*)
             const Colour a = grey(std::round(f * 96.0f) + 96.0f);
             const Colour b = grey(std::round(f * 64.0f) + 64.0f);
             const float m = 0.0025f * h;
-            view->DrawGradientRectangle(barX + m, barY + m, barW * f - 2.0f * m, barH * 0.25f - m,
-                                        Colour(64, 64, 64), Colour(48, 48, 48), a, b);
-            view->DrawGradientRectangle(
-                barX + m, barY + barH * 0.25f,
-                static_cast<float>(loadedCount) * barW / static_cast<float>(totalCount) - 2.0f * m,
-                barH * 0.75f - m, a, b, Colour(32, 32, 32), Colour(24, 24, 24));
+            // Before the first loads the bands would be narrower than their margins; a negative width
+            // would draw them mirrored, poking out of the bar's frame.
+            const float upperWidth = barW * f - 2.0f * m;
+            const float lowerWidth =
+                static_cast<float>(shown) * barW / static_cast<float>(totalCount) - 2.0f * m;
+            if (upperWidth > 0.0f)
+                view->DrawGradientRectangle(barX + m, barY + m, upperWidth, barH * 0.25f - m,
+                                            Colour(64, 64, 64), Colour(48, 48, 48), a, b);
+            if (lowerWidth > 0.0f)
+                view->DrawGradientRectangle(barX + m, barY + barH * 0.25f, lowerWidth, barH * 0.75f - m, a, b,
+                                            Colour(32, 32, 32), Colour(24, 24, 24));
         }
     }
     ++loadedCount;

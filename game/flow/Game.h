@@ -3,11 +3,14 @@
 #pragma once
 
 #include "engine/resources/IResourceLoadEvent.h"
+#include "game/flow/GameResources.h"
 
 namespace lumora
 {
+class GameState;
 class IGameServices;
-}
+class IPlayerProfiles;
+} // namespace lumora
 
 class Game : public lumora::IResourceLoadEvent
 {
@@ -16,8 +19,18 @@ public:
     // a start-up error).
     void Run(int argc, char** argv);
 
-    // Registers every sprite set, font, track, sound, text and default binding under its identifier.
+    // Where the loading screen finds the screen size; RegisterResources sets it too.
+    void SetServices(lumora::IGameServices& services_) { services = &services_; }
+
+    // Registers every sprite set, font, track, sound, text and default binding under its identifier, in
+    // that order; each file load first draws the loading screen through OnResourceLoading.
     void RegisterResources(lumora::IGameServices& services);
+
+    // The first screen from the pilots on disk: none, the new-pilot screen; exactly one, made current, the
+    // main menu (the pilot list when it cannot be read); more, the pilot list.
+    static lumora::GameState* ChooseFirstScreen(lumora::IPlayerProfiles& profiles,
+                                                lumora::GameState* newPilot, lumora::GameState* mainMenu,
+                                                lumora::GameState* pilotList);
 
     // Draws the loading screen: the maker's logo and a bar showing the loads announced so far.
     void OnResourceLoading(lumora::IView* view, const char* name) override;
@@ -30,6 +43,6 @@ public:
 
 private:
     unsigned loadedCount = 0;
-    unsigned totalCount = 52;
+    unsigned totalCount = GameResources::totalLoads;
     lumora::IGameServices* services = nullptr;
 };

@@ -1,62 +1,8 @@
-// The game's resource tables.
+// The game's texts and default control bindings.
 #include "game/flow/GameResources.h"
 
 namespace GameResources
 {
-const SpriteSetEntry spriteSets[SpriteSetCount] = {
-    {"KelmoraLogo", 0},
-    {"GameLogo", 0},
-    {"Mouse", 0},
-    {"Pixel", 0},
-    {"Star", 0},
-    {"PlayerShip", 0},
-    {"PlayerShot", 0},
-    {"PlayershotBlast", 0},
-    {"PlayerExplosion", 0},
-    {"PlayerJet", 0},
-    {"Interceptor", 0},
-    {"MiniInterceptor", 0},
-    {"Bomber", 0},
-    {"Destroyer", 0},
-    {"Dreadnought", 0},
-    {"PlasmaShot", 0},
-    {"PlasmaShotHoming", 0},
-    {"ExplSmall", 0},
-    {"ExplMedium", 0},
-    {"Shrapnel", 0},
-    {"FireballTiny", 0},
-    {"EnergyPod", 0},
-    {"Nebulae", 0},
-    {"Rocks", 0},
-    {"GunTurret", 4},
-};
-
-// Font 0 is the engine's built-in font and is not registered by the game.
-const char* const fontNames[FontCount] = {nullptr, "menufont"};
-
-const char* const musicNames[MusicCount] = {
-    "Neptune",
-    "Mars",
-    "Uranus",
-    "Saturn",
-    "Mars_70s_DO_NOT_DISTRIBUTE",
-    "Mars_140s_DO_NOT_DISTRIBUTE",
-    "Mars_210s_DO_NOT_DISTRIBUTE",
-    "Mars_280s_DO_NOT_DISTRIBUTE",
-    "Mars_350s_DO_NOT_DISTRIBUTE",
-};
-
-const char* const soundNames[SoundCount] = {
-    nullptr,         "CollectionOrControlFocusChange",
-    "PlayerShot",    "PlayerBlast",
-    "Interceptor",   "InterceptorFlip",
-    "Boss",          "ExplSmall",
-    "ExplMedium",    "ExplLarge",
-    "Plasma",        "Missile",
-    "MissileFlight", "PlasmaHit",
-    "Shield",        "Thump",
-};
-
 const char* const strings[stringCount] = {
     "Up",
     "Down",

@@ -1,86 +1,104 @@
 // The game's resource vocabulary: every sprite set, font, track, sound, text and default binding by
-// identifier.
+// identifier. The lists below are the only place a sprite set, sound or track is named: the game, the
+// art and audio generators, the asset build and the asset tests all read them.
 #pragma once
 
 #include <cstddef>
 
+// One line per entry, in identifier order: X(identifier, file name, frames per rotation, frame count).
+// The frame count is what the game's animations index into; the art generator draws exactly that many.
+// The asset build reads these lines too, so keep each entry on one line.
+#define QUORVANE_SPRITE_SETS(X)                                                                              \
+    X(SpriteKelmoraLogo, "KelmoraLogo", 0, 1)                                                                \
+    X(SpriteGameLogo, "GameLogo", 0, 1)                                                                      \
+    X(SpriteMouse, "Mouse", 0, 1)                                                                            \
+    X(SpritePixel, "Pixel", 0, 1)                                                                            \
+    X(SpriteStar, "Star", 0, 1)                                                                              \
+    X(SpritePlayerShip, "PlayerShip", 0, 256)                                                                \
+    X(SpritePlayerShot, "PlayerShot", 0, 4)                                                                  \
+    X(SpritePlayershotBlast, "PlayershotBlast", 0, 23)                                                       \
+    X(SpritePlayerExplosion, "PlayerExplosion", 0, 46)                                                       \
+    X(SpritePlayerJet, "PlayerJet", 0, 24)                                                                   \
+    X(SpriteInterceptor, "Interceptor", 0, 132)                                                              \
+    X(SpriteMiniInterceptor, "MiniInterceptor", 0, 132)                                                      \
+    X(SpriteBomber, "Bomber", 0, 50)                                                                         \
+    X(SpriteDestroyer, "Destroyer", 0, 83)                                                                   \
+    X(SpriteDreadnought, "Dreadnought", 0, 83)                                                               \
+    X(SpritePlasmaShot, "PlasmaShot", 0, 23)                                                                 \
+    X(SpritePlasmaShotHoming, "PlasmaShotHoming", 0, 23)                                                     \
+    X(SpriteExplSmall, "ExplSmall", 0, 31)                                                                   \
+    X(SpriteExplMedium, "ExplMedium", 0, 46)                                                                 \
+    X(SpriteShrapnel, "Shrapnel", 0, 48)                                                                     \
+    X(SpriteFireballTiny, "FireballTiny", 0, 31)                                                             \
+    X(SpriteEnergyPod, "EnergyPod", 0, 9)                                                                    \
+    X(SpriteNebulae, "Nebulae", 0, 5)                                                                        \
+    X(SpriteRocks, "Rocks", 0, 240)                                                                          \
+    X(SpriteGunTurret, "GunTurret", 4, 256)
+
+// Fonts the game registers, from identifier 1: X(identifier, file name). Font 0 is the engine's own.
+#define QUORVANE_FONTS(X) X(FontMenu, "menufont")
+
+// X(identifier, file name), identifiers from 0.
+#define QUORVANE_MUSIC(X)                                                                                    \
+    X(MusicNeptune, "Neptune")                                                                               \
+    X(MusicMars, "Mars")                                                                                     \
+    X(MusicUranus, "Uranus")                                                                                 \
+    X(MusicSaturn, "Saturn")                                                                                 \
+    X(MusicMars70, "Mars_70s_DO_NOT_DISTRIBUTE")                                                             \
+    X(MusicMars140, "Mars_140s_DO_NOT_DISTRIBUTE")                                                           \
+    X(MusicMars210, "Mars_210s_DO_NOT_DISTRIBUTE")                                                           \
+    X(MusicMars280, "Mars_280s_DO_NOT_DISTRIBUTE")                                                           \
+    X(MusicMars350, "Mars_350s_DO_NOT_DISTRIBUTE")
+
+// X(identifier, file name), identifiers from 1: sound 0 is never registered and means "no sound".
+#define QUORVANE_SOUNDS(X)                                                                                   \
+    X(SoundCollectionOrControlFocusChange, "CollectionOrControlFocusChange")                                 \
+    X(SoundPlayerShot, "PlayerShot")                                                                         \
+    X(SoundPlayerBlast, "PlayerBlast")                                                                       \
+    X(SoundInterceptor, "Interceptor")                                                                       \
+    X(SoundInterceptorFlip, "InterceptorFlip")                                                               \
+    X(SoundBoss, "Boss")                                                                                     \
+    X(SoundExplSmall, "ExplSmall")                                                                           \
+    X(SoundExplMedium, "ExplMedium")                                                                         \
+    X(SoundExplLarge, "ExplLarge")                                                                           \
+    X(SoundPlasma, "Plasma")                                                                                 \
+    X(SoundMissile, "Missile")                                                                               \
+    X(SoundMissileFlight, "MissileFlight")                                                                   \
+    X(SoundPlasmaHit, "PlasmaHit")                                                                           \
+    X(SoundShield, "Shield")                                                                                 \
+    X(SoundThump, "Thump")
+
+#define QUORVANE_RESOURCE_ID(id, ...) id,
+
 enum SpriteSetId : int
 {
-    SpriteKelmoraLogo = 0,
-    SpriteGameLogo,
-    SpriteMouse,
-    SpritePixel,
-    SpriteStar,
-    SpritePlayerShip,
-    SpritePlayerShot,
-    SpritePlayershotBlast,
-    SpritePlayerExplosion,
-    SpritePlayerJet,
-    SpriteInterceptor,
-    SpriteMiniInterceptor,
-    SpriteBomber,
-    SpriteDestroyer,
-    SpriteDreadnought,
-    SpritePlasmaShot,
-    SpritePlasmaShotHoming,
-    SpriteExplSmall,
-    SpriteExplMedium,
-    SpriteShrapnel,
-    SpriteFireballTiny,
-    SpriteEnergyPod,
-    SpriteNebulae,
-    SpriteRocks,
-    SpriteGunTurret,
-    SpriteSetCount
+    QUORVANE_SPRITE_SETS(QUORVANE_RESOURCE_ID) SpriteSetCount
 };
 
 enum FontId : int
 {
     FontDefault = 0,
-    FontMenu = 1,
-    FontCount
+    QUORVANE_FONTS(QUORVANE_RESOURCE_ID) FontCount
 };
 
 enum MusicId : int
 {
-    MusicNeptune = 0,
-    MusicMars,
-    MusicUranus,
-    MusicSaturn,
-    MusicMars70,
-    MusicMars140,
-    MusicMars210,
-    MusicMars280,
-    MusicMars350,
-    MusicCount
+    QUORVANE_MUSIC(QUORVANE_RESOURCE_ID) MusicCount
 };
 
-// Sound 0 is never registered and means "no sound".
 enum SoundId : int
 {
     SoundNone = 0,
-    SoundCollectionOrControlFocusChange,
-    SoundPlayerShot,
-    SoundPlayerBlast,
-    SoundInterceptor,
-    SoundInterceptorFlip,
-    SoundBoss,
-    SoundExplSmall,
-    SoundExplMedium,
-    SoundExplLarge,
-    SoundPlasma,
-    SoundMissile,
-    SoundMissileFlight,
-    SoundPlasmaHit,
-    SoundShield,
-    SoundThump,
-    SoundCount
+    QUORVANE_SOUNDS(QUORVANE_RESOURCE_ID) SoundCount
 };
+
+#undef QUORVANE_RESOURCE_ID
 
 struct SpriteSetEntry
 {
     const char* name;
     int framesPerRotation;
+    int frames;
 };
 
 struct CustomControlDefault
@@ -91,11 +109,17 @@ struct CustomControlDefault
 
 namespace GameResources
 {
-extern const SpriteSetEntry spriteSets[SpriteSetCount];
-extern const char* const fontNames[FontCount];
-extern const char* const musicNames[MusicCount];
+#define QUORVANE_SPRITE_SET_ENTRY(id, name, framesPerRotation, frames) {name, framesPerRotation, frames},
+#define QUORVANE_RESOURCE_NAME(id, name) name,
+inline constexpr SpriteSetEntry spriteSets[SpriteSetCount] = {
+    QUORVANE_SPRITE_SETS(QUORVANE_SPRITE_SET_ENTRY)};
+// Index 0 is null: the game does not register the engine's own font.
+inline constexpr const char* fontNames[FontCount] = {nullptr, QUORVANE_FONTS(QUORVANE_RESOURCE_NAME)};
+inline constexpr const char* musicNames[MusicCount] = {QUORVANE_MUSIC(QUORVANE_RESOURCE_NAME)};
 // Index 0 is null: no sound is registered there.
-extern const char* const soundNames[SoundCount];
+inline constexpr const char* soundNames[SoundCount] = {nullptr, QUORVANE_SOUNDS(QUORVANE_RESOURCE_NAME)};
+#undef QUORVANE_SPRITE_SET_ENTRY
+#undef QUORVANE_RESOURCE_NAME
 
 constexpr std::size_t stringCount = 78;
 // Entry 29 is null: that text is left unset and reads as empty.
@@ -105,6 +129,11 @@ constexpr std::size_t customControlCount = 14;
 // 0..6 the keyboard set, 7..13 the game-controller set.
 extern const CustomControlDefault customControls[customControlCount];
 
-// How many resource loads the loading bar expects.
+// The custom controls of the game control Pause / Menu, one in each set.
+constexpr int pauseKeyboardControl = 6;
+constexpr int pauseControllerControl = 13;
+
+// How many resource loads the loading bar is scaled for. It is larger than the loads the tables make
+// (one per sprite set, registered font, track and sound), so the bar never reaches its full width.
 constexpr unsigned totalLoads = 52;
 } // namespace GameResources

@@ -22,11 +22,11 @@ done
 sleep 1
 grep -q "Graphics Card Details (OpenGL Support)" "$(LOG_DIR)/GameEventLog.log" || fail "no graphics card details"
 
-# The first screen draws: its bottom-left corner shows the dark blue of its sky.
+# The first screen draws: its bottom-left corner shows the dark blue of the sky (brighter where a nebula drifts).
 import -window "$window" "$WORK/window.png"
 rgb=$(convert "$WORK/window.png" -crop 1x1+20+460 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
 read -r red green blue <<< "$rgb"
-[ "$blue" -gt "$red" ] && [ "$blue" -gt "$green" ] && [ "$blue" -lt 100 ] || fail "not the dark blue screen: $rgb"
+[ "$blue" -gt "$red" ] && [ "$blue" -gt "$green" ] && [ "$blue" -lt 160 ] || fail "not the dark blue screen: $rgb"
 
 python3 "$(dirname "$0")/close_window.py" "$window"
 for _ in $(seq 100); do

@@ -1,4 +1,6 @@
 // Runs the art generator on a few sprite sets and checks the pictures the build turns into sprite files.
+#include "game/flow/GameResources.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -183,35 +185,24 @@ protected:
 
 TEST_F(ArtworkTest, SmallSetsHaveTheirFrameCountsOneSizeAndAVisibleSubject)
 {
-    struct Case
-    {
-        const char* set;
-        int frames;
-    };
-    const Case cases[] = {{"Pixel", 1},
-                          {"Star", 1},
-                          {"Mouse", 1},
-                          {"PlayerShot", 4},
-                          {"PlayershotBlast", 23},
-                          {"PlayerJet", 24},
-                          {"PlasmaShot", 23},
-                          {"PlasmaShotHoming", 23},
-                          {"FireballTiny", 31},
-                          {"EnergyPod", 9},
-                          {"Nebulae", 5},
-                          {"Shrapnel", 48}};
+    // Frame counts are the game's: its animations index into them.
+    const SpriteSetId cases[] = {
+        SpritePixel,           SpriteStar,      SpriteMouse,      SpritePlayerShot,
+        SpritePlayershotBlast, SpritePlayerJet, SpritePlasmaShot, SpritePlasmaShotHoming,
+        SpriteFireballTiny,    SpriteEnergyPod, SpriteNebulae,    SpriteShrapnel};
     std::vector<std::string> names;
-    for (const Case& c : cases)
+    for (SpriteSetId id : cases)
     {
-        names.push_back(c.set);
+        names.push_back(GameResources::spriteSets[id].name);
     }
     ASSERT_EQ(RunGenerator(root, names), 0);
-    for (const Case& c : cases)
+    for (SpriteSetId id : cases)
     {
-        SCOPED_TRACE(c.set);
-        const std::vector<Picture> frames = Frames(root, c.set);
-        ASSERT_EQ(static_cast<int>(frames.size()), c.frames);
-        EXPECT_TRUE(fs::exists(root / "contact" / (std::string(c.set) + ".png")));
+        const std::string set = GameResources::spriteSets[id].name;
+        SCOPED_TRACE(set);
+        const std::vector<Picture> frames = Frames(root, set);
+        ASSERT_EQ(static_cast<int>(frames.size()), GameResources::spriteSets[id].frames);
+        EXPECT_TRUE(fs::exists(root / "contact" / (set + ".png")));
         for (size_t i = 0; i < frames.size(); ++i)
         {
             EXPECT_EQ(frames[i].width, frames[0].width);
@@ -274,7 +265,7 @@ TEST_F(ArtworkTest, InterceptorSequencesMeetWhereTheStatesSwitchBetweenThem)
 {
     ASSERT_EQ(RunGenerator(root, {"Interceptor"}), 0);
     const std::vector<Picture> f = Frames(root, "Interceptor");
-    ASSERT_EQ(f.size(), 132u);
+    ASSERT_EQ(static_cast<int>(f.size()), GameResources::spriteSets[SpriteInterceptor].frames);
     // Poses the states expect to be alike: the ends of each full turn; the flip's end (16) and the
     // roll's start (82), both upside down climbing; the roll's end (98) and the climb (33); the dives
     // 0, 49 (the dive frame), 99 and 131.
@@ -296,7 +287,7 @@ TEST_F(ArtworkTest, TurretGroupsTurnTheBarrelClockwiseFromUp)
 {
     ASSERT_EQ(RunGenerator(root, {"GunTurret"}), 0);
     const std::vector<Picture> f = Frames(root, "GunTurret");
-    ASSERT_EQ(f.size(), 256u);
+    ASSERT_EQ(static_cast<int>(f.size()), GameResources::spriteSets[SpriteGunTurret].frames);
     const int cx = f[0].width / 2, cy = f[0].height / 2;
     struct Case
     {

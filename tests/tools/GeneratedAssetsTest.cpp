@@ -1,6 +1,7 @@
 // Checks the game files the asset pipeline builds beside the game: every registered resource is
 // there, sprite sets hold their frames, music is long enough and loops close without a click.
 #include "engine/resources/MusicScrambleKey.h"
+#include "game/flow/GameResources.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <gtest/gtest.h>
@@ -28,77 +29,20 @@ fs::path BuildDir()
     return fs::path(QUORVANE_BINARY_PATH).parent_path().parent_path();
 }
 
-struct SpriteSetFrames
-{
-    const char* name;
-    int frames;
-};
+// Sounds the game plays as loops.
+const SoundId kLoopingSounds[] = {SoundInterceptor, SoundBoss, SoundShield, SoundMissileFlight};
 
-// The game's sprite sets in identifier order, with the frame count each must hold.
-const SpriteSetFrames kSpriteSets[] = {
-    {"KelmoraLogo", 1},
-    {"GameLogo", 1},
-    {"Mouse", 1},
-    {"Pixel", 1},
-    {"Star", 1},
-    {"PlayerShip", 256},
-    {"PlayerShot", 4},
-    {"PlayershotBlast", 23},
-    {"PlayerExplosion", 46},
-    {"PlayerJet", 24},
-    {"Interceptor", 132},
-    {"MiniInterceptor", 132},
-    {"Bomber", 50},
-    {"Destroyer", 83},
-    {"Dreadnought", 83},
-    {"PlasmaShot", 23},
-    {"PlasmaShotHoming", 23},
-    {"ExplSmall", 31},
-    {"ExplMedium", 46},
-    {"Shrapnel", 48},
-    {"FireballTiny", 31},
-    {"EnergyPod", 9},
-    {"Nebulae", 5},
-    {"Rocks", 240},
-    {"GunTurret", 256},
-};
-
-const char* const kSounds[] = {"CollectionOrControlFocusChange",
-                               "PlayerShot",
-                               "PlayerBlast",
-                               "Interceptor",
-                               "InterceptorFlip",
-                               "Boss",
-                               "ExplSmall",
-                               "ExplMedium",
-                               "ExplLarge",
-                               "Plasma",
-                               "Missile",
-                               "MissileFlight",
-                               "PlasmaHit",
-                               "Shield",
-                               "Thump"};
-const char* const kLoopingSounds[] = {"Interceptor", "Boss", "Shield", "MissileFlight"};
-
+// The level's music heard from part-way through.
 struct MarsCut
 {
-    const char* name;
+    MusicId id;
     double offsetSeconds;
 };
-const MarsCut kMarsCuts[] = {{"Mars_70s_DO_NOT_DISTRIBUTE", 70.0},
-                             {"Mars_140s_DO_NOT_DISTRIBUTE", 140.0},
-                             {"Mars_210s_DO_NOT_DISTRIBUTE", 210.0},
-                             {"Mars_280s_DO_NOT_DISTRIBUTE", 280.0},
-                             {"Mars_350s_DO_NOT_DISTRIBUTE", 350.0}};
-const char* const kMusic[] = {"Neptune",
-                              "Mars",
-                              "Uranus",
-                              "Saturn",
-                              "Mars_70s_DO_NOT_DISTRIBUTE",
-                              "Mars_140s_DO_NOT_DISTRIBUTE",
-                              "Mars_210s_DO_NOT_DISTRIBUTE",
-                              "Mars_280s_DO_NOT_DISTRIBUTE",
-                              "Mars_350s_DO_NOT_DISTRIBUTE"};
+const MarsCut kMarsCuts[] = {{MusicMars70, 70.0},
+                             {MusicMars140, 140.0},
+                             {MusicMars210, 210.0},
+                             {MusicMars280, 280.0},
+                             {MusicMars350, 350.0}};
 
 // The level ends when its music reaches this position.
 const double kLevelEndSeconds = 424.5;
@@ -192,19 +136,21 @@ protected:
 
 TEST_F(GeneratedSoundsTest, EveryRegisteredSoundAndTrackIsThere)
 {
-    for (const char* name : kSounds)
+    for (int id = SoundNone + 1; id < SoundCount; ++id)
     {
+        const char* name = GameResources::soundNames[id];
         const fs::path path = soundDir / (std::string(name) + ".wav");
         EXPECT_TRUE(fs::exists(path) && fs::file_size(path) > 44) << name;
     }
-    for (const char* name : kMusic)
+    for (const char* name : GameResources::musicNames)
         EXPECT_TRUE(fs::exists(soundDir / (std::string(name) + ".scr"))) << name;
 }
 
 TEST_F(GeneratedSoundsTest, EffectsAreShortAudibleAndOneShotsStartAndEndSilent)
 {
-    for (const char* name : kSounds)
+    for (int id = SoundNone + 1; id < SoundCount; ++id)
     {
+        const char* name = GameResources::soundNames[id];
         SCOPED_TRACE(name);
         Pcm pcm;
         ASSERT_TRUE(LoadWav(soundDir / (std::string(name) + ".wav"), pcm));
@@ -218,8 +164,7 @@ TEST_F(GeneratedSoundsTest, EffectsAreShortAudibleAndOneShotsStartAndEndSilent)
         EXPECT_GT(peak, 0.3) << "too quiet to hear at the game's volumes";
         EXPECT_LT(peak, 0.99) << "clipped";
         const bool loops =
-            std::find_if(std::begin(kLoopingSounds), std::end(kLoopingSounds),
-                         [&](const char* l) { return std::string(l) == name; }) != std::end(kLoopingSounds);
+            std::find(std::begin(kLoopingSounds), std::end(kLoopingSounds), id) != std::end(kLoopingSounds);
         if (!loops)
         {
             // Starting or cutting off a one-shot must not click.
@@ -231,8 +176,9 @@ TEST_F(GeneratedSoundsTest, EffectsAreShortAudibleAndOneShotsStartAndEndSilent)
 
 TEST_F(GeneratedSoundsTest, LoopingEffectsJoinWithoutAClick)
 {
-    for (const char* name : kLoopingSounds)
+    for (SoundId id : kLoopingSounds)
     {
+        const char* name = GameResources::soundNames[id];
         Pcm pcm;
         ASSERT_TRUE(LoadWav(soundDir / (std::string(name) + ".wav"), pcm)) << name;
         ExpectSeamless(pcm.FirstChannel(), name);
@@ -241,7 +187,7 @@ TEST_F(GeneratedSoundsTest, LoopingEffectsJoinWithoutAClick)
 
 TEST_F(GeneratedSoundsTest, MusicDescramblesToOggVorbisThatOpens)
 {
-    for (const char* name : kMusic)
+    for (const char* name : GameResources::musicNames)
     {
         SCOPED_TRACE(name);
         auto bytes = ReadBytes(soundDir / (std::string(name) + ".scr"));
@@ -261,17 +207,19 @@ TEST_F(GeneratedSoundsTest, LevelMusicOutlastsTheLevelAndCutsAreItsLaterParts)
 {
     std::vector<std::uint8_t> marsBytes;
     Pcm mars;
-    ASSERT_TRUE(LoadMusic(soundDir / "Mars.scr", marsBytes, mars));
+    ASSERT_TRUE(
+        LoadMusic(soundDir / (std::string(GameResources::musicNames[MusicMars]) + ".scr"), marsBytes, mars));
     // A shorter track would loop before reaching the level's end and the level would never end.
     EXPECT_GT(mars.Seconds(), kLevelEndSeconds + 1.0);
     const auto marsLeft = mars.FirstChannel();
 
     for (const MarsCut& cut : kMarsCuts)
     {
-        SCOPED_TRACE(cut.name);
+        const char* name = GameResources::musicNames[cut.id];
+        SCOPED_TRACE(name);
         std::vector<std::uint8_t> bytes;
         Pcm pcm;
-        ASSERT_TRUE(LoadMusic(soundDir / (std::string(cut.name) + ".scr"), bytes, pcm));
+        ASSERT_TRUE(LoadMusic(soundDir / (std::string(name) + ".scr"), bytes, pcm));
         EXPECT_NEAR(pcm.Seconds(), mars.Seconds() - cut.offsetSeconds, 0.05);
         // The first seconds of the cut are Mars from the cut's offset: the two lossy encodings of
         // the same audio correlate closely, any other offset would not.
@@ -295,7 +243,8 @@ TEST_F(GeneratedSoundsTest, LevelMusicIntensityFollowsTheLevel)
 {
     std::vector<std::uint8_t> bytes;
     Pcm mars;
-    ASSERT_TRUE(LoadMusic(soundDir / "Mars.scr", bytes, mars));
+    ASSERT_TRUE(
+        LoadMusic(soundDir / (std::string(GameResources::musicNames[MusicMars]) + ".scr"), bytes, mars));
     const auto x = mars.FirstChannel();
     const unsigned rate = mars.sampleRate;
     const double intro = Db(Rms(x, 0.0, 4.0, rate));
@@ -313,8 +262,9 @@ TEST_F(GeneratedSoundsTest, LevelMusicIntensityFollowsTheLevel)
 
 TEST_F(GeneratedSoundsTest, MenuGameOverAndVictoryMusicLoopWithoutAClick)
 {
-    for (const char* name : {"Neptune", "Uranus", "Saturn"})
+    for (MusicId id : {MusicNeptune, MusicUranus, MusicSaturn})
     {
+        const char* name = GameResources::musicNames[id];
         SCOPED_TRACE(name);
         std::vector<std::uint8_t> bytes;
         Pcm pcm;
@@ -329,7 +279,7 @@ TEST(GeneratedSpritesTest, EverySpriteSetHoldsItsFrames)
     const fs::path dir = BuildDir() / "Sprites";
     if (!fs::is_directory(dir))
         GTEST_SKIP() << "no converted sprite sets in " << dir;
-    for (const SpriteSetFrames& set : kSpriteSets)
+    for (const SpriteSetEntry& set : GameResources::spriteSets)
     {
         SCOPED_TRACE(set.name);
         const auto bytes = ReadBytes(dir / (std::string(set.name) + ".spr"));
@@ -348,7 +298,8 @@ TEST(GeneratedFontTest, MenuFontImageAndGlyphsAreThere)
     const fs::path dir = BuildDir() / "fonts";
     if (!fs::is_directory(dir))
         GTEST_SKIP() << "no converted font in " << dir;
-    for (const char* file : {"menufont.png", "menufont.gly"})
+    const std::string font = GameResources::fontNames[FontMenu];
+    for (const std::string& file : {font + ".png", font + ".gly"})
     {
         ASSERT_TRUE(fs::exists(dir / file)) << file;
         EXPECT_GT(fs::file_size(dir / file), 0u) << file;

@@ -1,6 +1,8 @@
 // The table of the game's sprite sets: for each, its frame count and how each frame is drawn.
 #include "tools/art/SpriteSets.h"
 
+#include "game/flow/GameResources.h"
+
 #include "tools/art/Effects.h"
 #include "tools/art/Logos.h"
 #include "tools/art/Models.h"
@@ -8,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -82,114 +85,129 @@ Mat3 BomberPose(int f)
     return Mat3::RotZ(180) * Mat3::RotY(-(f - 37) / 12.0f * maxBank);
 }
 
-SpriteSetPlan ModelSet(const std::string& name, int frames, std::shared_ptr<Model> model,
-                       std::function<Mat3(int)> pose)
+// The name and frame count come from the game's table; only the drawing is the generator's own.
+SpriteSetPlan Plan(SpriteSetId id, std::function<ArtImage(int)> draw, int cut)
 {
-    const int size = PictureSize(*model);
-    return {name, frames, [model, size, pose](int f) { return Render(*model, size, pose(f)); }, 8};
+    const SpriteSetEntry& entry = GameResources::spriteSets[id];
+    return {id, entry.name, entry.frames, std::move(draw), cut};
 }
 
-SpriteSetPlan Single(const std::string& name, std::function<ArtImage()> draw, int cut = 4)
+SpriteSetPlan ModelSet(SpriteSetId id, std::shared_ptr<Model> model, std::function<Mat3(int)> pose)
 {
-    return {name, 1, [draw](int) { return draw(); }, cut};
+    const int size = PictureSize(*model);
+    return Plan(
+        id, [model, size, pose](int f) { return Render(*model, size, pose(f)); }, 8);
+}
+
+SpriteSetPlan Single(SpriteSetId id, std::function<ArtImage()> draw, int cut = 4)
+{
+    return Plan(
+        id, [draw](int) { return draw(); }, cut);
 }
 } // namespace
 
 std::vector<SpriteSetPlan> AllSpriteSets()
 {
     std::vector<SpriteSetPlan> sets;
-    sets.push_back(Single("KelmoraLogo", MakerLogoFrame));
-    sets.push_back(Single("GameLogo", GameLogoFrame));
-    sets.push_back(Single("Mouse", MousePointerFrame));
-    sets.push_back(Single("Pixel", PixelFrame, 1));
-    sets.push_back(Single("Star", StarFrame, 2));
+    sets.push_back(Single(SpriteKelmoraLogo, MakerLogoFrame));
+    sets.push_back(Single(SpriteGameLogo, GameLogoFrame));
+    sets.push_back(Single(SpriteMouse, MousePointerFrame));
+    sets.push_back(Single(SpritePixel, PixelFrame, 1));
+    sets.push_back(Single(SpriteStar, StarFrame, 2));
 
     auto ships = std::make_shared<std::vector<Model>>();
     ships->push_back(PlayerShipModel(0));
     ships->push_back(PlayerShipModel(1));
     const int shipSize = PictureSize((*ships)[0]);
-    sets.push_back({"PlayerShip", 256,
-                    [ships, shipSize](int f)
-                    {
-                        // Frame = 2 x roll step + colour variant; positive steps dip the right wing.
-                        return Render((*ships)[f % 2], shipSize, Mat3::RotY((f / 2) * 360.0f / 128.0f));
-                    },
-                    8});
-    sets.push_back({"PlayerShot", 4, PlayerShotFrame, 24});
-    sets.push_back({"PlayershotBlast", 23, PlayerBlastFrame, 16});
+    sets.push_back(Plan(
+        SpritePlayerShip,
+        [ships, shipSize](int f)
+        {
+            // Frame = 2 x roll step + colour variant; positive steps dip the right wing.
+            return Render((*ships)[f % 2], shipSize, Mat3::RotY((f / 2) * 360.0f / 128.0f));
+        },
+        8));
+    sets.push_back(Plan(SpritePlayerShot, PlayerShotFrame, 24));
+    sets.push_back(Plan(SpritePlayershotBlast, PlayerBlastFrame, 16));
+    sets.push_back(Plan(
+        SpritePlayerExplosion, [](int f) { return FireballFrame(192, f / 45.0f, 500, 1.3f); }, 4));
+    sets.push_back(Plan(SpritePlayerJet, PlayerJetFrame, 4));
     sets.push_back(
-        {"PlayerExplosion", 46, [](int f) { return FireballFrame(192, f / 45.0f, 500, 1.3f); }, 4});
-    sets.push_back({"PlayerJet", 24, PlayerJetFrame, 4});
+        ModelSet(SpriteInterceptor, std::make_shared<Model>(InterceptorModel(false)), InterceptorPose));
     sets.push_back(
-        ModelSet("Interceptor", 132, std::make_shared<Model>(InterceptorModel(false)), InterceptorPose));
-    sets.push_back(
-        ModelSet("MiniInterceptor", 132, std::make_shared<Model>(InterceptorModel(true)), InterceptorPose));
-    sets.push_back(ModelSet("Bomber", 50, std::make_shared<Model>(BomberModel()), BomberPose));
-    sets.push_back(ModelSet("Destroyer", 83, std::make_shared<Model>(DestroyerModel()),
+        ModelSet(SpriteMiniInterceptor, std::make_shared<Model>(InterceptorModel(true)), InterceptorPose));
+    sets.push_back(ModelSet(SpriteBomber, std::make_shared<Model>(BomberModel()), BomberPose));
+    sets.push_back(ModelSet(SpriteDestroyer, std::make_shared<Model>(DestroyerModel()),
                             [](int f) { return CapitalShipPose(f, 30.0f); }));
-    sets.push_back(ModelSet("Dreadnought", 83, std::make_shared<Model>(DreadnoughtModel()),
+    sets.push_back(ModelSet(SpriteDreadnought, std::make_shared<Model>(DreadnoughtModel()),
                             [](int f) { return CapitalShipPose(f, 24.0f); }));
-    sets.push_back({"PlasmaShot", 23, [](int f) { return PlasmaFrame(f, Vec3(0.3f, 1.0f, 0.45f)); }, 20});
-    sets.push_back(
-        {"PlasmaShotHoming", 23, [](int f) { return PlasmaFrame(f, Vec3(1.0f, 0.5f, 0.15f)); }, 20});
-    sets.push_back({"ExplSmall", 31, [](int f) { return FireballFrame(96, f / 30.0f, 510, 1.1f); }, 4});
-    sets.push_back({"ExplMedium", 46, [](int f) { return FireballFrame(128, f / 45.0f, 520, 1.2f); }, 4});
+    sets.push_back(Plan(
+        SpritePlasmaShot, [](int f) { return PlasmaFrame(f, Vec3(0.3f, 1.0f, 0.45f)); }, 20));
+    sets.push_back(Plan(
+        SpritePlasmaShotHoming, [](int f) { return PlasmaFrame(f, Vec3(1.0f, 0.5f, 0.15f)); }, 20));
+    sets.push_back(Plan(
+        SpriteExplSmall, [](int f) { return FireballFrame(96, f / 30.0f, 510, 1.1f); }, 4));
+    sets.push_back(Plan(
+        SpriteExplMedium, [](int f) { return FireballFrame(128, f / 45.0f, 520, 1.2f); }, 4));
 
     auto shrapnel = std::make_shared<std::vector<Model>>();
     for (int k = 0; k < 3; ++k)
     {
         shrapnel->push_back(ShrapnelModel(k));
     }
-    sets.push_back({"Shrapnel", 48,
-                    [shrapnel](int f)
-                    {
-                        const int kind = f / 16;
-                        const Vec3 axes[3] = {{0.3f, 1.0f, 0.5f}, {1.0f, 0.2f, 0.6f}, {0.2f, 0.5f, 1.0f}};
-                        return Render((*shrapnel)[kind], 24,
-                                      Mat3::Rotation(axes[kind], (f % 16) * 360.0f / 16.0f) *
-                                          Mat3::RotX(50.0f));
-                    },
-                    8});
-    sets.push_back({"FireballTiny", 31, [](int f) { return FireballFrame(32, f / 30.0f, 530, 1.0f); }, 4});
-    sets.push_back({"EnergyPod", 9,
-                    [](int f)
-                    {
-                        // The ring turns half a turn per cycle (it looks the same after 180 degrees).
-                        const float phase = f / 9.0f;
-                        const Model pod = EnergyPodModel(0.5f + 0.5f * std::sin(phase * 2 * 3.14159265f));
-                        return Render(pod, 40, Mat3::RotX(-62) * Mat3::RotZ(phase * 180.0f));
-                    },
-                    8});
-    sets.push_back({"Nebulae", 5, NebulaFrame, 2});
+    sets.push_back(Plan(
+        SpriteShrapnel,
+        [shrapnel](int f)
+        {
+            const int kind = f / 16;
+            const Vec3 axes[3] = {{0.3f, 1.0f, 0.5f}, {1.0f, 0.2f, 0.6f}, {0.2f, 0.5f, 1.0f}};
+            return Render((*shrapnel)[kind], 24,
+                          Mat3::Rotation(axes[kind], (f % 16) * 360.0f / 16.0f) * Mat3::RotX(50.0f));
+        },
+        8));
+    sets.push_back(Plan(
+        SpriteFireballTiny, [](int f) { return FireballFrame(32, f / 30.0f, 530, 1.0f); }, 4));
+    sets.push_back(Plan(
+        SpriteEnergyPod,
+        [](int f)
+        {
+            // The ring turns half a turn per cycle (it looks the same after 180 degrees).
+            const float phase = f / 9.0f;
+            const Model pod = EnergyPodModel(0.5f + 0.5f * std::sin(phase * 2 * 3.14159265f));
+            return Render(pod, 40, Mat3::RotX(-62) * Mat3::RotZ(phase * 180.0f));
+        },
+        8));
+    sets.push_back(Plan(SpriteNebulae, NebulaFrame, 2));
 
     auto rocks = std::make_shared<std::vector<Model>>();
     for (int k = 0; k < 3; ++k)
     {
         rocks->push_back(RockModel(k));
     }
-    sets.push_back({"Rocks", 240,
-                    [rocks](int f)
-                    {
-                        const int shape = f / 80;
-                        const Vec3 axes[3] = {{0.4f, 1.0f, 0.3f}, {1.0f, 0.3f, 0.5f}, {0.5f, 0.6f, 1.0f}};
-                        const Mat3 base = Mat3::RotX(30.0f + shape * 50.0f) * Mat3::RotZ(shape * 70.0f);
-                        return Render((*rocks)[shape], 64,
-                                      Mat3::Rotation(axes[shape], (f % 80) * 360.0f / 80.0f) * base);
-                    },
-                    8});
+    sets.push_back(Plan(
+        SpriteRocks,
+        [rocks](int f)
+        {
+            const int shape = f / 80;
+            const Vec3 axes[3] = {{0.4f, 1.0f, 0.3f}, {1.0f, 0.3f, 0.5f}, {0.5f, 0.6f, 1.0f}};
+            const Mat3 base = Mat3::RotX(30.0f + shape * 50.0f) * Mat3::RotZ(shape * 70.0f);
+            return Render((*rocks)[shape], 64, Mat3::Rotation(axes[shape], (f % 80) * 360.0f / 80.0f) * base);
+        },
+        8));
 
     auto turrets = std::make_shared<std::vector<Model>>();
     for (float recoil : {0.0f, 10.0f, 6.0f, 3.0f})
     {
         turrets->push_back(GunTurretModel(recoil));
     }
-    sets.push_back({"GunTurret", 64 * 4,
-                    [turrets](int f)
-                    {
-                        // Group k turns the barrel clockwise by k steps; within a group: rest, recoil,
-                        // return.
-                        return Render((*turrets)[f % 4], 128, Mat3::RotZ(-(f / 4) * 360.0f / 64.0f));
-                    },
-                    8});
+    sets.push_back(Plan(
+        SpriteGunTurret,
+        [turrets](int f)
+        {
+            // Group k turns the barrel clockwise by k steps; within a group: rest, recoil,
+            // return.
+            return Render((*turrets)[f % 4], 128, Mat3::RotZ(-(f / 4) * 360.0f / 64.0f));
+        },
+        8));
     return sets;
 }

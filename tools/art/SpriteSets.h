@@ -9,6 +9,8 @@
 
 struct SpriteSetPlan
 {
+    // The game's sprite set identifier.
+    int id = 0;
     std::string name;
     int frames = 1;
     // Draws one frame; safe to call from several threads at once for different frames.
@@ -17,5 +19,5 @@ struct SpriteSetPlan
     int alphaCut = 4;
 };
 
-// Every set in the order of the game's sprite identifiers.
+// Every set of the game's sprite table, one plan per identifier in identifier order.
 std::vector<SpriteSetPlan> AllSpriteSets();

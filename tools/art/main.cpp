@@ -1,5 +1,6 @@
 // The art generator: writes every sprite set's frames as TGA pictures and a contact sheet per set.
 #include "tools/art/ArtFiles.h"
+#include "game/flow/GameResources.h"
 #include "tools/art/SpriteSets.h"
 
 #include <algorithm>
@@ -91,6 +92,16 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path outDir = argv[1];
     std::vector<SpriteSetPlan> sets = AllSpriteSets();
+    // A set added to the game's table needs its drawing here before anything is written.
+    for (int id = 0; id < SpriteSetCount; ++id)
+    {
+        if (id >= static_cast<int>(sets.size()) || sets[id].id != id)
+        {
+            std::fprintf(stderr, "quorvane_artgen: no drawing for sprite set %d \"%s\"\n", id,
+                         GameResources::spriteSets[id].name);
+            return 1;
+        }
+    }
     std::vector<const SpriteSetPlan*> chosen;
     for (int i = 2; i < argc; ++i)
     {

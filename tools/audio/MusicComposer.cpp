@@ -1,6 +1,7 @@
 // Composes and renders the game's music: the menu theme, the level's score, game over and victory.
 #include "tools/audio/MusicComposer.h"
 
+#include "game/flow/GameResources.h"
 #include "tools/audio/Dsp.h"
 #include "tools/audio/Effects.h"
 #include "tools/audio/Instruments.h"
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <thread>
 
 namespace audiogen
@@ -562,17 +564,19 @@ Piece SaturnPiece()
 
 bool FindPiece(const std::string& name, Piece& piece)
 {
-    if (name == "Mars")
-        piece = MarsPiece();
-    else if (name == "Neptune")
-        piece = NeptunePiece();
-    else if (name == "Uranus")
-        piece = UranusPiece();
-    else if (name == "Saturn")
-        piece = SaturnPiece();
-    else
-        return false;
-    return true;
+    const std::pair<MusicId, Piece (*)()> pieces[] = {
+        {MusicMars, MarsPiece},
+        {MusicNeptune, NeptunePiece},
+        {MusicUranus, UranusPiece},
+        {MusicSaturn, SaturnPiece},
+    };
+    for (const auto& [id, compose] : pieces)
+        if (name == GameResources::musicNames[id])
+        {
+            piece = compose();
+            return true;
+        }
+    return false;
 }
 
 // Threads take the track in time slices. Every sample still sums its notes in score order, so
@@ -629,34 +633,26 @@ double StereoTrack::Seconds() const
 
 const std::vector<std::string>& MusicTrackNames()
 {
-    static const std::vector<std::string> names = {
-        "Neptune",
-        "Mars",
-        "Uranus",
-        "Saturn",
-        "Mars_70s_DO_NOT_DISTRIBUTE",
-        "Mars_140s_DO_NOT_DISTRIBUTE",
-        "Mars_210s_DO_NOT_DISTRIBUTE",
-        "Mars_280s_DO_NOT_DISTRIBUTE",
-        "Mars_350s_DO_NOT_DISTRIBUTE",
-    };
+    static const std::vector<std::string> names(std::begin(GameResources::musicNames),
+                                                std::end(GameResources::musicNames));
     return names;
 }
 
 bool FindTrackSource(const std::string& trackName, TrackSource& source)
 {
-    const std::pair<const char*, double> cuts[] = {
-        {"Mars_70s_DO_NOT_DISTRIBUTE", 70.0},   {"Mars_140s_DO_NOT_DISTRIBUTE", 140.0},
-        {"Mars_210s_DO_NOT_DISTRIBUTE", 210.0}, {"Mars_280s_DO_NOT_DISTRIBUTE", 280.0},
-        {"Mars_350s_DO_NOT_DISTRIBUTE", 350.0},
+    // The cuts are the level's music heard from part-way through, for trying out its later waves.
+    const std::pair<MusicId, double> cuts[] = {
+        {MusicMars70, 70.0},   {MusicMars140, 140.0}, {MusicMars210, 210.0},
+        {MusicMars280, 280.0}, {MusicMars350, 350.0},
     };
-    for (const auto& cut : cuts)
-        if (trackName == cut.first)
+    for (const auto& [id, offset] : cuts)
+        if (trackName == GameResources::musicNames[id])
         {
-            source = TrackSource{"Mars", cut.second};
+            source = TrackSource{GameResources::musicNames[MusicMars], offset};
             return true;
         }
-    if (trackName == "Neptune" || trackName == "Mars" || trackName == "Uranus" || trackName == "Saturn")
+    Piece piece;
+    if (FindPiece(trackName, piece))
     {
         source = TrackSource{trackName, 0.0};
         return true;

@@ -1,12 +1,14 @@
 // Synthesises the game's sound effects, one mono buffer per name in the game's sound table.
 #include "tools/audio/SoundEffects.h"
 
+#include "game/flow/GameResources.h"
 #include "tools/audio/Dsp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 
 namespace audiogen
 {
@@ -317,7 +319,7 @@ Samples Thump()
 
 struct Effect
 {
-    const char* name;
+    SoundId id;
     bool loops;
     float peak;
     float drive;
@@ -327,21 +329,21 @@ struct Effect
 const std::vector<Effect>& Effects()
 {
     static const std::vector<Effect> effects = {
-        {"CollectionOrControlFocusChange", false, 0.8f, 1.0f, FocusBlip},
-        {"PlayerShot", false, 0.8f, 1.5f, PlayerShot},
-        {"PlayerBlast", false, 0.9f, 2.0f, PlayerBlast},
-        {"Interceptor", true, 0.7f, 1.0f, InterceptorEngine},
-        {"InterceptorFlip", false, 0.8f, 1.0f, InterceptorFlip},
-        {"Boss", true, 0.8f, 1.5f, BossEngine},
-        {"ExplSmall", false, 0.85f, 2.5f, [] { return Explosion(0.55, 90.0, 5000.0, 7); }},
-        {"ExplMedium", false, 0.9f, 2.5f, [] { return Explosion(1.1, 70.0, 4000.0, 8); }},
-        {"ExplLarge", false, 0.95f, 2.5f, [] { return Explosion(2.4, 50.0, 3000.0, 9); }},
-        {"Plasma", false, 0.75f, 1.0f, Plasma},
-        {"Missile", false, 0.85f, 1.5f, MissileLaunch},
-        {"MissileFlight", true, 0.7f, 1.0f, MissileFlight},
-        {"PlasmaHit", false, 0.8f, 2.0f, PlasmaHit},
-        {"Shield", true, 0.7f, 1.0f, ShieldHum},
-        {"Thump", false, 0.9f, 1.5f, Thump},
+        {SoundCollectionOrControlFocusChange, false, 0.8f, 1.0f, FocusBlip},
+        {SoundPlayerShot, false, 0.8f, 1.5f, PlayerShot},
+        {SoundPlayerBlast, false, 0.9f, 2.0f, PlayerBlast},
+        {SoundInterceptor, true, 0.7f, 1.0f, InterceptorEngine},
+        {SoundInterceptorFlip, false, 0.8f, 1.0f, InterceptorFlip},
+        {SoundBoss, true, 0.8f, 1.5f, BossEngine},
+        {SoundExplSmall, false, 0.85f, 2.5f, [] { return Explosion(0.55, 90.0, 5000.0, 7); }},
+        {SoundExplMedium, false, 0.9f, 2.5f, [] { return Explosion(1.1, 70.0, 4000.0, 8); }},
+        {SoundExplLarge, false, 0.95f, 2.5f, [] { return Explosion(2.4, 50.0, 3000.0, 9); }},
+        {SoundPlasma, false, 0.75f, 1.0f, Plasma},
+        {SoundMissile, false, 0.85f, 1.5f, MissileLaunch},
+        {SoundMissileFlight, true, 0.7f, 1.0f, MissileFlight},
+        {SoundPlasmaHit, false, 0.8f, 2.0f, PlasmaHit},
+        {SoundShield, true, 0.7f, 1.0f, ShieldHum},
+        {SoundThump, false, 0.9f, 1.5f, Thump},
     };
     return effects;
 }
@@ -349,7 +351,7 @@ const std::vector<Effect>& Effects()
 const Effect* Find(const std::string& name)
 {
     for (const Effect& effect : Effects())
-        if (name == effect.name)
+        if (name == GameResources::soundNames[effect.id])
             return &effect;
     return nullptr;
 }
@@ -357,14 +359,14 @@ const Effect* Find(const std::string& name)
 
 const std::vector<std::string>& SoundEffectNames()
 {
-    static const std::vector<std::string> names = []
-    {
-        std::vector<std::string> list;
-        for (const Effect& effect : Effects())
-            list.push_back(effect.name);
-        return list;
-    }();
+    static const std::vector<std::string> names(std::begin(GameResources::soundNames) + 1,
+                                                std::end(GameResources::soundNames));
     return names;
+}
+
+bool HasSoundEffect(const std::string& name)
+{
+    return Find(name) != nullptr;
 }
 
 bool IsLoopingSound(const std::string& name)

@@ -6,8 +6,11 @@
 
 namespace audiogen
 {
-// The 15 names in the order of the game's sound identifiers 1 to 15.
+// The names of the game's sound table, in the order of its identifiers from 1.
 const std::vector<std::string>& SoundEffectNames();
+
+// Whether the generator knows how to synthesise the sound of that name.
+bool HasSoundEffect(const std::string& name);
 
 // True for the sounds the game plays as loops; their last sample leads smoothly into the first.
 bool IsLoopingSound(const std::string& name);

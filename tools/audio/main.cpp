@@ -94,6 +94,22 @@ int main(int argc, char** argv)
             return 2;
         }
     const bool all = wanted.empty();
+    // A sound or track added to the game's table needs its synthesis here before anything is written.
+    for (const std::string& name : soundNames)
+        if (!audiogen::HasSoundEffect(name))
+        {
+            std::cerr << "quorvane_audiogen: no synthesis for the sound \"" << name << "\"\n";
+            return 1;
+        }
+    for (const std::string& track : trackNames)
+    {
+        audiogen::TrackSource source;
+        if (!audiogen::FindTrackSource(track, source))
+        {
+            std::cerr << "quorvane_audiogen: no music for the track \"" << track << "\"\n";
+            return 1;
+        }
+    }
 
     std::error_code error;
     std::filesystem::create_directories(outDir, error);

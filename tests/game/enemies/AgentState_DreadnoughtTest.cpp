@@ -281,8 +281,7 @@ TEST_F(HeavyAgentTest, DreadnoughtDestroyedInItsFinalDiveWinsTheLevel)
     ASSERT_EQ(boss.state, &AgentState_Dreadnought_Dying::Instance());
     EXPECT_EQ(Ship().score, 10000u);
     const int dying = UpdateUntilStateChanges(boss, 100);
-    EXPECT_GE(dying, 30);
-    EXPECT_LE(dying, 31);
+    EXPECT_EQ(dying, 30);
     ASSERT_EQ(boss.state, &AgentState_Dreadnought_Explosion::Instance());
     EXPECT_TRUE(world->IsBossDestroyed());
     EXPECT_EQ(UpdateUntilStateChanges(boss, 200), 90);

@@ -32,5 +32,7 @@ TEST(GameResourcesTest, LoadCountMatchesTheTables)
     // Sprite sets, the menu font, the tracks and the sounds each make one load.
     const unsigned loads = SpriteSetCount + (FontCount - 1) + MusicCount + (SoundCount - 1);
     EXPECT_EQ(loads, 50u);
+    // The bar is scaled for more loads than happen, so it never overruns its frame.
     EXPECT_GE(GameResources::totalLoads, loads);
+    EXPECT_EQ(GameResources::totalLoads, 52u);
 }

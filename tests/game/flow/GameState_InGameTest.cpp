@@ -1,0 +1,240 @@
+// Checks the in-game screen: music on entry, the F1 speed-up, pausing, the F2 readout, the end of the game
+// and what it draws while fading in.
+#include "game/flow/GameState_InGame.h"
+
+#include "engine/input/FixedControlTable.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameResources.h"
+#include "game/flow/GameStates.h"
+#include "game/world/PlayerState.h"
+#include "game/world/World.h"
+#include "support/FakeGUIHost.h"
+#include "support/FakeGameServices.h"
+#include "support/RecordingView.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace code = lumora::FixedControlCode;
+
+// A ship in play, whatever it does.
+class PresentShip : public PlayerState_NotInUse
+{
+public:
+    bool IsInUse() override { return true; }
+    bool IsShipPresent() override { return true; }
+};
+
+// A screen that draws the in-game screen beneath itself, as a pause menu over the game would.
+class ScreenOverGame : public lumora::GameState
+{
+public:
+    lumora::GameState* beneath = nullptr;
+    int draws = 0;
+    void OnControlPressed(int) override {}
+    void OnSystemKeyPressed(int) override {}
+    void OnCharacterEntered(char) override {}
+    void Activate() override {}
+    void Update() override {}
+    bool ShowsMouseCursor() override { return false; }
+    bool IsOverlay() override { return false; }
+    void Draw(lumora::IView* view) override
+    {
+        ++draws;
+        if (beneath != nullptr)
+            beneath->Draw(view);
+    }
+};
+
+class GameState_InGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The default bindings, so that the pause controls exist.
+        Game game;
+        game.SetServices(services);
+        auto& controls = *services.GetCustomControlResource();
+        controls.AllocateIdentifiers(static_cast<int>(GameResources::customControlCount));
+        for (unsigned id = 0; id < GameResources::customControlCount; ++id)
+            controls.Initialise(static_cast<int>(id), GameResources::customControls[id].defaultCode,
+                                GameResources::customControls[id].nameId);
+        world.Start(0, false);
+        world.GetPlayers().GetPlayer(0).state = &present;
+        host.Enter(states.InGame);
+    }
+
+    GameState_InGame& inGame() { return *static_cast<GameState_InGame*>(states.InGame); }
+    // One frame as the engine runs it: the binding table first, then the state.
+    void Frame()
+    {
+        services.controls.GetResource().Update();
+        host.current->Update();
+    }
+
+    lumora_test::FakeGameServices services;
+    lumora_test::FakeGUIHost host;
+    World world{services};
+    GameStates states{services, host, world};
+    PresentShip present;
+};
+
+TEST_F(GameState_InGameTest, EnteringPlaysTheLevelMusicWithoutRestartingItAndClearsTheReadout)
+{
+    services.soundPlayer.musicOffset = 42.0f;
+    inGame().OnSystemKeyPressed(code::F2);
+    EXPECT_FALSE(inGame().GetDebugText().empty());
+    services.soundPlayer.Clear();
+    inGame().Activate();
+    ASSERT_EQ(services.soundPlayer.music.size(), 1u);
+    EXPECT_EQ(services.soundPlayer.music[0].musicId, static_cast<unsigned>(MusicMars));
+    EXPECT_FLOAT_EQ(services.soundPlayer.music[0].volume, 100.0f);
+    EXPECT_FLOAT_EQ(services.soundPlayer.music[0].fadeSeconds, 3.0f);
+    EXPECT_FALSE(services.soundPlayer.music[0].restart);
+    EXPECT_TRUE(inGame().GetDebugText().empty());
+}
+
+TEST_F(GameState_InGameTest, HoldingF1SpeedsTheMusicUpEightfoldUntilReleased)
+{
+    const struct
+    {
+        bool held;
+        float pitch;
+    } frames[] = {{false, 1.0f}, {true, 8.0f}, {true, 8.0f}, {false, 1.0f}};
+    for (const auto& f : frames)
+    {
+        if (f.held)
+            services.controlStates.Press(code::F1);
+        else
+            services.controlStates.Release(code::F1);
+        Frame();
+        EXPECT_FLOAT_EQ(services.soundPlayer.musicPitch, f.pitch) << f.held;
+    }
+    EXPECT_EQ(host.current, states.InGame);
+}
+
+TEST_F(GameState_InGameTest, EscapeAndBothPauseControlsPauseIntoTheMainMenuKeepingTheGame)
+{
+    const struct
+    {
+        const char* what;
+        int fixedCode; // 0: the Escape key
+        bool pauses;
+    } cases[] = {
+        {"Escape", 0, true},
+        {"keyboard set's pause (Joy7)", 100, true},
+        {"controller set's pause (Joy8)", 101, true},
+        {"fire", 33, false},
+        {"F1", code::F1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        host.Enter(states.InGame);
+        host.changes.clear();
+        services.soundPlayer.Clear();
+        services.controlStates.ReleaseAll();
+        Frame();
+        if (c.fixedCode == 0)
+            host.current->OnSystemKeyPressed(code::Escape);
+        else
+        {
+            services.controlStates.Press(c.fixedCode);
+            Frame();
+        }
+        if (!c.pauses)
+        {
+            EXPECT_TRUE(host.changes.empty());
+            EXPECT_EQ(services.soundPlayer.pauses, 0);
+            continue;
+        }
+        ASSERT_EQ(host.changes.size(), 1u);
+        EXPECT_EQ(host.changes[0].next, states.MenuMain);
+        EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.4f);
+        EXPECT_FLOAT_EQ(host.changes[0].overlap, 100.0f);
+        EXPECT_FALSE(host.changes[0].skipActivate);
+        EXPECT_EQ(services.soundPlayer.pauses, 1);
+        EXPECT_TRUE(world.IsActive()) << "a paused game can be continued";
+    }
+}
+
+TEST_F(GameState_InGameTest, LosingTheLastShipEndsTheGameInTheSameUpdate)
+{
+    const struct
+    {
+        bool first, second;
+        bool ends;
+    } cases[] = {{true, false, false}, {false, true, false}, {true, true, false}, {false, false, true}};
+    for (const auto& c : cases)
+    {
+        host.Enter(states.InGame);
+        host.changes.clear();
+        world.GetPlayers().GetPlayer(0).state =
+            c.first ? static_cast<PlayerState*>(&present) : &PlayerState_NotInUse::Instance();
+        world.GetPlayers().GetPlayer(1).state =
+            c.second ? static_cast<PlayerState*>(&present) : &PlayerState_NotInUse::Instance();
+        Frame();
+        if (!c.ends)
+        {
+            EXPECT_TRUE(host.changes.empty()) << c.first << c.second;
+            continue;
+        }
+        ASSERT_EQ(host.changes.size(), 1u);
+        EXPECT_EQ(host.changes[0].next, states.GameOver);
+        EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.8f);
+        EXPECT_FLOAT_EQ(host.changes[0].overlap, 55.0f);
+    }
+}
+
+TEST_F(GameState_InGameTest, F2ShowsTheMusicPositionOtherKeysDoNothing)
+{
+    services.soundPlayer.musicOffset = 12.5f;
+    inGame().OnSystemKeyPressed(code::F2);
+    EXPECT_EQ(inGame().GetDebugText(), "12.5");
+    inGame().OnSystemKeyPressed(code::F12);
+    inGame().OnSystemKeyPressed(code::F1);
+    EXPECT_EQ(inGame().GetDebugText(), "12.5");
+    EXPECT_TRUE(host.changes.empty());
+
+    lumora_test::RecordingView view;
+    inGame().Draw(&view);
+    // The readout is drawn last, over the world and its head-up display.
+    auto texts = view.Only("Text");
+    ASSERT_FALSE(texts.empty());
+    texts.erase(texts.begin(), texts.end() - 1);
+    EXPECT_EQ(texts[0].text, "12.5");
+    EXPECT_EQ(texts[0].set, FontDefault);
+    EXPECT_FLOAT_EQ(texts[0].size, 24.0f);
+    EXPECT_FLOAT_EQ(texts[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(texts[0].y, 100.0f);
+    EXPECT_FLOAT_EQ(texts[0].w, 1000.0f);
+    EXPECT_FLOAT_EQ(texts[0].h, 1000.0f);
+    EXPECT_EQ(texts[0].alignment, 0);
+    EXPECT_EQ(texts[0].colour, lumora::Colour(0, 255, 128, 255));
+}
+
+TEST_F(GameState_InGameTest, WhileFadingInTheScreenItCameFromStaysOnShow)
+{
+    ScreenOverGame menu;
+    host.current = &menu;
+    host.previous = nullptr;
+    host.ChangeState(states.InGame, 0.4f, 55.0f, false);
+    ASSERT_EQ(host.previous, &menu);
+
+    lumora_test::RecordingView view;
+    host.levels[states.InGame] = 40.0f;
+    inGame().Draw(&view);
+    EXPECT_EQ(menu.draws, 1);
+
+    // The menu draws the game beneath it: that must not recurse.
+    menu.beneath = states.InGame;
+    inGame().Draw(&view);
+    EXPECT_EQ(menu.draws, 2);
+
+    host.levels[states.InGame] = 100.0f;
+    inGame().Draw(&view);
+    EXPECT_EQ(menu.draws, 2) << "faded in: the world is drawn instead";
+    inGame().Draw(nullptr);
+}
+} // namespace

@@ -1,6 +1,6 @@
-// The level without a window: the real world with test doubles for the engine, sprite frames sized like the
-// generated art, a test pilot keeping ship 0 in play, and the music clock advancing one frame's share per
-// update. Shared by the level tests and the level benchmarks.
+// The level without a window: the real world with test doubles for the engine, the game's own sprite metrics
+// when the caller has them (else frames sized like the generated art), a test pilot keeping ship 0 in play,
+// and the music clock advancing one frame's share per update. Shared by the level tests and benchmarks.
 #pragma once
 
 #include "game/flow/GameResources.h"
@@ -16,8 +16,14 @@ constexpr int levelFrames = 25470;
 class HeadlessLevel
 {
 public:
-    HeadlessLevel()
+    // generatedSprites: the game's sprite sets loaded headless, or null to use frames of similar sizes.
+    explicit HeadlessLevel(lumora::ISpriteResource* generatedSprites = nullptr)
     {
+        if (generatedSprites != nullptr)
+        {
+            services.UseSpriteResource(generatedSprites);
+            return;
+        }
         lumora_test::FakeSpriteResource& sprites = services.sprites;
         for (int set = 0; set < SpriteSetCount; ++set)
             sprites.AddSet(set, 256, 32, 32);

@@ -10,7 +10,9 @@
 #include "game/flow/GameResources.h"
 #include "game/world/EntityRegister.h"
 #include "game/world/World.h"
+#include "engine/resources/SpriteResource.h"
 #include "support/FakeGameServices.h"
+#include "support/GeneratedSprites.h"
 #include "tests/game/enemies/HeadlessLevel.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,14 @@
 
 namespace
 {
+// The game's generated sprite sets, loaded once without a window; null in a build without assets.
+lumora::ISpriteResource* GeneratedSprites()
+{
+    static lumora::SpriteResource sprites;
+    static const bool loaded = lumora_test::LoadGeneratedSprites(sprites);
+    return loaded ? &sprites : nullptr;
+}
+
 // What a run of the level brought into play.
 struct LevelRun
 {
@@ -103,7 +113,7 @@ protected:
         return owed;
     }
 
-    enemies_test::HeadlessLevel game;
+    enemies_test::HeadlessLevel game{GeneratedSprites()};
 };
 
 TEST_P(LevelTest, EveryWaveBringsItsCountAndTheLevelEndsAtFourHundredAndTwentyFourAndAHalfSeconds)
@@ -153,7 +163,7 @@ public:
 
 TEST(LevelEndTest, TheDreadnoughtShotDownInItsFinalDiveIsEliminatedAndScores)
 {
-    enemies_test::HeadlessLevel game;
+    enemies_test::HeadlessLevel game{GeneratedSprites()};
     game.Start(0);
     game.SkipTo(256.0f);
     Agent& dreadnought = game.world.GetAgents().GetLastAgent();

@@ -1,6 +1,8 @@
 // Profile file parsing: sections, entries, and bounds on what a damaged file can cost.
 #include "engine/profiles/PlayerProfileReader.h"
 
+#include "engine/system/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,9 +52,7 @@ bool PlayerProfileReader::Open(const std::string& path)
     }
     if (!S_ISREG(info.st_mode))
     {
-        error = S_ISDIR(info.st_mode)    ? "it is a folder"
-                : S_ISFIFO(info.st_mode) ? "it is a named pipe"
-                                         : "it is not a regular file";
+        error = DescribeNonRegularFile(info.st_mode);
         ::close(fd);
         return false;
     }

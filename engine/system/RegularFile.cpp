@@ -27,6 +27,15 @@ const char* DescribeKind(mode_t mode)
     return "not a file";
 }
 
+} // namespace
+
+std::string DescribeNonRegularFile(unsigned mode)
+{
+    return std::string("not a regular file (") + DescribeKind(static_cast<mode_t>(mode)) + ")";
+}
+
+namespace
+{
 // A read-only buffer over a descriptor the RegularFile owns; seeking goes straight to lseek.
 class DescriptorBuffer : public std::streambuf
 {
@@ -106,7 +115,7 @@ bool RegularFile::Open(const std::string& path)
     }
     if (!S_ISREG(info.st_mode))
     {
-        error = std::string("not a regular file (") + DescribeKind(info.st_mode) + ")";
+        error = DescribeNonRegularFile(info.st_mode);
         notRegular = true;
         ::close(opened);
         return false;

@@ -11,6 +11,9 @@
 
 namespace lumora
 {
+// Why a file of the given st_mode is refused: "not a regular file (a named pipe)" and the like.
+std::string DescribeNonRegularFile(unsigned mode);
+
 // A named pipe, a device or a folder in place of a game file would block open() or the first read
 // forever, or never end; every file the game reads is opened here first. The descriptor is opened
 // with O_NONBLOCK, checked with fstat and only then read, so nothing can be swapped in between.

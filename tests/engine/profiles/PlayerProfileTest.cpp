@@ -295,7 +295,7 @@ TEST_F(PlayerProfileTest, AProfileThatCannotBeReadIsNeverOverwritten)
 {
     const UnreadableCase cases[] = {
         {"a folder in place of the file", [](const std::string& path) { return ::mkdir(path.c_str(), 0755); },
-         "PlayerProfile::Open: unable to open \"%\": it is a folder\n"},
+         "PlayerProfile::Open: unable to open \"%\": not a regular file (a folder)\n"},
         // Reading this file fails with an I/O error after it opened fine.
         {"a read error", [](const std::string& path) { return ::symlink("/proc/self/mem", path.c_str()); },
          "PlayerProfile::Open: read error in \"%\": Input/output error; the profile is treated as "

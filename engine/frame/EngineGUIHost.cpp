@@ -80,4 +80,9 @@ ICustomControlResource* EngineGUIHost::GetCustomControlResource()
 {
     return engine.GetCustomControlResource();
 }
+
+bool EngineGUIHost::IsStartupFade()
+{
+    return engine.startupFade;
+}
 } // namespace lumora

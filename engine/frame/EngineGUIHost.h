@@ -24,6 +24,7 @@ public:
     bool MeasureText(int fontId, float size, const std::string& text, float& width, float& height) override;
     ICustomControls* GetCustomControls() override;
     ICustomControlResource* GetCustomControlResource() override;
+    bool IsStartupFade() override;
 
 private:
     GameEngine& engine;

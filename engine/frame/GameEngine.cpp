@@ -19,6 +19,7 @@
 #include "engine/system/UserStorageLocator.h"
 
 #include <new>
+#include <strings.h>
 
 namespace lumora
 {
@@ -89,6 +90,21 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
     }
 
     PlayerProfileManager::Get().Initialise(companyName, applicationKey);
+
+    // The newsletter's server may be replaced, so the form can be tried against a local one.
+    static const char newsletterSwitch[] = "/newsletterserver=";
+    for (int i = 1; i < parameters->GetCount(); ++i)
+    {
+        const char* argument = parameters->GetArgument(i);
+        if (argument == nullptr || strncasecmp(argument, newsletterSwitch, sizeof newsletterSwitch - 1) != 0)
+            continue;
+        const std::string server = argument + sizeof newsletterSwitch - 1;
+        if (WebInterface::Get().SetServer(server))
+            logger.Stream() << "Newsletter server: " << server << "\n";
+        else
+            logger.Stream() << "GameEngine::Initialise: ignoring the newsletter server \"" << server
+                            << "\" (expected host:port)\n";
+    }
 
     if (platform::GetUserDataBase().empty())
     {

@@ -40,5 +40,8 @@ public:
     // The current pilot's bindings; null when there are none.
     virtual ICustomControls* GetCustomControls() = 0;
     virtual ICustomControlResource* GetCustomControlResource() = 0;
+
+    // True from start-up until the game's first own state change: the first menu fades in from black.
+    virtual bool IsStartupFade() { return false; }
 };
 } // namespace lumora

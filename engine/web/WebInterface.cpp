@@ -149,6 +149,33 @@ WebInterface::WebInterface(std::string host_, unsigned short port_, float timeou
 {
 }
 
+void WebInterface::SetServer(const std::string& serverHost, unsigned short serverPort)
+{
+    host = serverHost;
+    port = serverPort;
+}
+
+bool WebInterface::SetServer(const std::string& hostAndPort)
+{
+    const std::size_t colon = hostAndPort.rfind(':');
+    const std::string name = hostAndPort.substr(0, colon);
+    if (name.empty())
+        return false;
+    unsigned long number = DefaultPort;
+    if (colon != std::string::npos)
+    {
+        const std::string digits = hostAndPort.substr(colon + 1);
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        number = std::stoul(digits);
+        if (number == 0 || number > 65535)
+            return false;
+    }
+    SetServer(name, static_cast<unsigned short>(number));
+    return true;
+}
+
 const std::string& WebInterface::GetAllowedEmailCharacters()
 {
     if (allowedCharacters.empty())

@@ -37,6 +37,14 @@ public:
     // Replaces the system's resolver (tests use a slow or failing one).
     void SetHostLookup(HostLookup lookup) { hostLookup = std::move(lookup); }
 
+    // Where the form goes instead of the maker's host; "/newsletterserver=host:port" on the command line
+    // sets it, so the form can be exercised against a local server.
+    void SetServer(const std::string& serverHost, unsigned short serverPort);
+    // Reads "host:port" (or just "host", port 80); false, and nothing changed, when it is not one.
+    bool SetServer(const std::string& hostAndPort);
+    const std::string& GetHost() const { return host; }
+    unsigned short GetPort() const { return port; }
+
     unsigned int GetMaximumEmailLength() override { return 256; }
     const std::string& GetAllowedEmailCharacters() override;
     bool SubmitEmail(const std::string& email) override;

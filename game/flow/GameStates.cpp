@@ -9,11 +9,11 @@ GameStates* current = nullptr;
 } // namespace
 
 GameStates::GameStates(lumora::IGameServices& services, lumora::IGUIHost& host, World& world)
-    : InGame(&inGame), GameOver(&gameEnded), MenuMain(&title), MenuStartNewGame(&title), MenuProfiles(&title),
-      MenuProfileNew(&title), MenuProfileRename(&title), MenuControls(&title), MenuOptions(&title),
-      MenuMailingList(&title), inGame(services, host, world, *this),
-      title(services, host, world, *this, GameState_TitleScreen::Kind::Title),
-      gameEnded(services, host, world, *this, GameState_TitleScreen::Kind::GameEnded), outer(current)
+    : inGame(services, host, world, *this), gameOver(services, host, world, *this),
+      menuMain(services, host, world, *this), menuStartNewGame(services, host, world, *this),
+      menuProfiles(services, host, world, *this), menuProfileNew(services, host, world, *this),
+      menuProfileRename(services, host, world, *this), menuControls(services, host, world, *this),
+      menuOptions(services, host, world, *this), menuMailingList(services, host, world, *this), outer(current)
 {
     current = this;
 }

@@ -1,8 +1,16 @@
 // The set of the game's screens, one object each for the whole run, identified by their addresses.
 #pragma once
 
+#include "game/flow/GameState_GameOver.h"
 #include "game/flow/GameState_InGame.h"
-#include "game/flow/GameState_TitleScreen.h"
+#include "game/flow/GameState_MenuControls.h"
+#include "game/flow/GameState_MenuMailingList.h"
+#include "game/flow/GameState_MenuMain.h"
+#include "game/flow/GameState_MenuOptions.h"
+#include "game/flow/GameState_MenuProfileNew.h"
+#include "game/flow/GameState_MenuProfileRename.h"
+#include "game/flow/GameState_MenuProfiles.h"
+#include "game/flow/GameState_MenuStartNewGame.h"
 
 namespace lumora
 {
@@ -27,24 +35,37 @@ public:
                                          World& world);
     static bool Exists();
 
-    // The screens, in construction order. Until the menus and the game-over screen exist, the menus are
-    // the title screen and the game-over screen is its end-of-game variant.
-    lumora::GameState* InGame;
-    lumora::GameState* GameOver;
-    lumora::GameState* MenuMain;
-    lumora::GameState* MenuStartNewGame;
-    lumora::GameState* MenuProfiles;
-    lumora::GameState* MenuProfileNew;
-    lumora::GameState* MenuProfileRename;
-    lumora::GameState* MenuControls;
-    lumora::GameState* MenuOptions;
-    lumora::GameState* MenuMailingList;
+    // The screens that need more of each other than a change of state.
+    GameState_MenuProfiles& GetMenuProfiles() { return menuProfiles; }
+    GameState_MenuProfileNew& GetMenuProfileNew() { return menuProfileNew; }
+    GameState_MenuProfileRename& GetMenuProfileRename() { return menuProfileRename; }
 
 private:
+    // Declared before the pointers below, so they are built first.
     GameState_InGame inGame;
-    GameState_TitleScreen title;
-    GameState_TitleScreen gameEnded;
+    GameState_GameOver gameOver;
+    GameState_MenuMain menuMain;
+    GameState_MenuStartNewGame menuStartNewGame;
+    GameState_MenuProfiles menuProfiles;
+    GameState_MenuProfileNew menuProfileNew;
+    GameState_MenuProfileRename menuProfileRename;
+    GameState_MenuControls menuControls;
+    GameState_MenuOptions menuOptions;
+    GameState_MenuMailingList menuMailingList;
     GameStates* outer;
+
+public:
+    // The screens, in construction order.
+    lumora::GameState* const InGame = &inGame;
+    lumora::GameState* const GameOver = &gameOver;
+    lumora::GameState* const MenuMain = &menuMain;
+    lumora::GameState* const MenuStartNewGame = &menuStartNewGame;
+    lumora::GameState* const MenuProfiles = &menuProfiles;
+    lumora::GameState* const MenuProfileNew = &menuProfileNew;
+    lumora::GameState* const MenuProfileRename = &menuProfileRename;
+    lumora::GameState* const MenuControls = &menuControls;
+    lumora::GameState* const MenuOptions = &menuOptions;
+    lumora::GameState* const MenuMailingList = &menuMailingList;
 };
 
 // The current set of screens; there must be one.

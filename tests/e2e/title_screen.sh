@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game loads every generated resource, shows its title screen, saves a screenshot on F12 and leaves on
-# Escape, all driven by real X input.
+# The game loads every generated resource, shows its first screen, saves a screenshot on F12 and ends when
+# its window is closed, all driven by real X input.
 source "$(dirname "$0")/common.bash"
 start_xvfb 1280x720x24
 
@@ -39,12 +39,17 @@ mean=$(convert "$shot" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
 logo=$(convert "$shot" -crop 400x80+440+90 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
 [ "$logo" -gt 150 ] || fail "no bright logo at the top: $logo"
 
+# The first screen is the new-pilot form, which Escape cannot leave: the window's close button ends the game.
 xdotool key Escape
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the game on the new-pilot screen"
+window=$(xdotool search --name "^Quorvane v1.00$" | head -n1)
+python3 "$(dirname "$0")/close_window.py" "$window"
 for _ in $(seq 100); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Escape did not end the game"
+kill -0 "$GAME_PID" 2>/dev/null && fail "closing the window did not end the game"
 status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=""

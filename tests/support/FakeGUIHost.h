@@ -37,6 +37,8 @@ public:
     std::map<int, std::string> strings{{34, "OK"}, {36, "Yes"}, {37, "No"}};
     // Every character measures 10 x 20 per unit of size / 10.
     float charWidth = 10.0f;
+    // As the engine's: set until the first state change through this host.
+    bool startupFade = false;
 
     // Installed as the process-wide host for its lifetime, so GameState::SwitchTo comes here too; the host
     // it replaced (the engine's, when one exists) is put back unless another has been set since.
@@ -72,6 +74,7 @@ public:
     void ChangeState(lumora::GameState* next, float fadeSeconds, float overlap, bool skipActivate) override
     {
         changes.push_back({next, fadeSeconds, overlap, skipActivate});
+        startupFade = false;
         if (next == current)
             return;
         if (!skipActivate)
@@ -95,6 +98,7 @@ public:
     }
     lumora::ICustomControls* GetCustomControls() override { return &controls; }
     lumora::ICustomControlResource* GetCustomControlResource() override { return &controls.GetResource(); }
+    bool IsStartupFade() override { return startupFade; }
 
 private:
     lumora::IGUIHost* replaced;

@@ -261,6 +261,36 @@ TEST(WebInterfaceTest, AllowsTheCharactersFrom32To255AndAddressesUpTo256)
     EXPECT_EQ(256u, web.GetMaximumEmailLength());
 }
 
+TEST(WebInterfaceTest, ServerGivenAsHostAndPortReplacesTheMakersOnlyWhenWellFormed)
+{
+    const struct
+    {
+        const char* text;
+        bool accepted;
+        const char* host;
+        unsigned short port;
+    } cases[] = {
+        {"127.0.0.1:8080", true, "127.0.0.1", 8080},
+        {"news.kelmora.example", true, "news.kelmora.example", 80},
+        {"localhost:65535", true, "localhost", 65535},
+        {":8080", false, "", 0},
+        {"", false, "", 0},
+        {"127.0.0.1:", false, "", 0},
+        {"127.0.0.1:0", false, "", 0},
+        {"127.0.0.1:65536", false, "", 0},
+        {"127.0.0.1:80a", false, "", 0},
+        {"127.0.0.1:99999999999999999999", false, "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        WebInterface web("before.example", 81);
+        EXPECT_EQ(web.SetServer(c.text), c.accepted);
+        EXPECT_EQ(web.GetHost(), c.accepted ? c.host : "before.example");
+        EXPECT_EQ(web.GetPort(), c.accepted ? c.port : 81);
+    }
+}
+
 TEST(UrlEncoderTest, KeepsLettersAndDigitsAndEscapesEverythingElse)
 {
     const struct

@@ -1,0 +1,196 @@
+// The game-over screen.
+#include "game/flow/GameState_GameOver.h"
+
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/display/IView.h"
+#include "engine/frame/IGameServices.h"
+#include "engine/gui/IGUIHost.h"
+#include "engine/system/RandomNumberGenerator.h"
+#include "game/flow/GameResources.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/GameState_MenuBASE.h"
+#include "game/flow/GameStates.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/ParticleState.h"
+#include "game/world/PlayerState.h"
+#include "game/world/World.h"
+
+#include <cmath>
+#include <string>
+
+using lumora::Colour;
+
+const Colour GameState_GameOver::hiscoreFrom(192, 232, 240, 112);
+const Colour GameState_GameOver::hiscoreTo(255, 255, 0, 255);
+
+namespace
+{
+const Colour gameOverColour(192, 232, 255, 128);
+const Colour victoryColour(255, 255, 160, 192);
+const Colour outcomeColour(192, 232, 240, 112);
+constexpr int sparksPerBurst = 50;
+
+void SetUp(lumora::GUIForm& form, lumora::GUILabel& label, float y, float size, int stringId, Colour colour)
+{
+    label.x = 24.0f;
+    label.y = y;
+    label.width = 768.0f;
+    label.height = 56.0f;
+    label.fontId = FontMenu;
+    label.fontSize = size;
+    label.alignment = 5;
+    label.stringId = static_cast<std::uint32_t>(stringId);
+    label.colour = colour;
+    form.Add(&label);
+}
+} // namespace
+
+GameState_GameOver::GameState_GameOver(lumora::IGameServices& services_, lumora::IGUIHost& host_,
+                                       World& world_, GameStates& states_)
+    : services(services_), host(host_), world(world_), states(states_)
+{
+    SetSize(GameState_MenuBASE::formWidth, GameState_MenuBASE::formHeight);
+    SetAlignment(CentreHorizontally | CentreVertically);
+}
+
+void GameState_GameOver::OnFirstEnter()
+{
+    SetUp(*this, title, 24.0f, 112.0f, 69, gameOverColour);
+    SetUp(*this, outcome, 150.0f, 32.0f, 72, outcomeColour);
+    SetUp(*this, bonus, 220.0f, 32.0f, 74, outcomeColour);
+    SetUp(*this, hiscore, 360.0f, 40.0f, 75, hiscoreFrom);
+    SetUp(*this, playAgainButton, 570.0f, 32.0f, 76, GameState_MenuBASE::buttonColour);
+    SetUp(*this, mainMenuButton, 640.0f, 32.0f, 77, GameState_MenuBASE::buttonColour);
+    playAgainButton.sound = mainMenuButton.sound = services.GetSoundPlayer();
+}
+
+std::uint32_t GameState_GameOver::GetLifeBonus() const
+{
+    return static_cast<std::uint32_t>(std::lround(world.GetDifficulty().scoreFactor * 1000.0f));
+}
+
+void GameState_GameOver::OnEntered()
+{
+    fireworkDelay = firstFireworkDelay;
+    PlayerManager& players = world.GetPlayers();
+    Player& ship = players.GetPlayer(0);
+    lumora::ISoundPlayer* sound = services.GetSoundPlayer();
+    if (world.IsBossDestroyed())
+    {
+        const std::uint32_t perLife = GetLifeBonus();
+        bonus.stringId = lumora::GUILabel::NoString;
+        bonus.text = host.GetString(74) + ": " + std::to_string(ship.lives) + " x " + std::to_string(perLife);
+        ship.score += ship.lives * perLife;
+        bonus.visible = true;
+        title.stringId = 70;
+        title.colour = victoryColour;
+        outcome.stringId = 73;
+        if (sound != nullptr)
+            sound->PlayMusic(MusicSaturn, 40.0f, 0.5f, true);
+    }
+    else
+    {
+        bonus.visible = false;
+        title.stringId = 69;
+        title.colour = gameOverColour;
+        bool shipPresent = false;
+        for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
+            shipPresent = shipPresent || players.GetPlayer(i).state->IsShipPresent();
+        outcome.stringId = shipPresent ? 72 : 71;
+        if (sound != nullptr)
+            sound->PlayMusic(MusicUranus, 60.0f, 2.0f, true);
+    }
+    newHiscore = players.StoreHiscore();
+    hiscore.visible = newHiscore;
+    services.GetEventLog() << "Game over: " << host.GetString(static_cast<int>(title.stringId)) << ", "
+                           << host.GetString(static_cast<int>(outcome.stringId)) << ", score " << ship.score
+                           << (newHiscore ? ", new hiscore" : "") << "\n";
+}
+
+void GameState_GameOver::BurstFirework()
+{
+    lumora::RandomNumberGenerator& random = world.GetShrapnel().GetRandom();
+    const auto r = [&random] { return random.Range(0.0f, 1.0f); };
+    fireworkDelay = static_cast<std::int32_t>(std::lround(r() * 10.0f + 5.0f));
+    // Sparks live in world space; the centre is on screen.
+    const float x = r() * world.GetViewWidth() + world.GetScrollX();
+    const float y = r() * world.GetViewHeight();
+    const bool glitter = r() > 0.5f;
+    if (r() > 0.5f)
+    {
+        const float pitch = random.Range(0.8f, 1.2f);
+        if (lumora::ISoundPlayer* sound = services.GetSoundPlayer())
+            sound->PlaySound(3, SoundExplSmall, 8.0f, pitch);
+    }
+    MissileManager& particles = world.GetShrapnel();
+    for (int i = 0; i < sparksPerBurst; ++i)
+    {
+        // A full pool gives a smaller burst.
+        Missile* spark = particles.FindFree();
+        if (spark == nullptr)
+            continue;
+        const float angle = r() * 360.0f;
+        const float speed = r() * 6.0f + 1.0f;
+        LaunchAt(*spark, x, y, angle, speed, ParticleState_Firework::Instance());
+        spark->scale = r() * 0.5f + 0.25f;
+        if (glitter)
+            spark->spriteSet = SpritePlasmaShotHoming;
+    }
+}
+
+void GameState_GameOver::OnUpdateBegin()
+{
+    if (world.IsBossDestroyed())
+    {
+        if (fireworkDelay == 0)
+            BurstFirework();
+        else
+            --fireworkDelay;
+    }
+    world.Update();
+    animator.Advance();
+    hiscore.colour = animator.GetColour(hiscoreFrom, hiscoreTo);
+}
+
+void GameState_GameOver::DrawClear(lumora::IView& view)
+{
+    view.Clear(Colour(0, 0, 0, 255));
+    world.Draw(view);
+}
+
+void GameState_GameOver::DrawFade(lumora::IView& view)
+{
+    const float level = GetLevel();
+    transformed = level < 100.0f;
+    if (transformed)
+    {
+        const float zoom = GameState_MenuBASE::ZoomForLevel(level);
+        view.BeginTransform(zoom, zoom, 0.0f);
+    }
+}
+
+void GameState_GameOver::DrawForeground(lumora::IView& view)
+{
+    if (transformed)
+        view.EndTransform();
+    transformed = false;
+    if (newHiscore)
+        world.GetPlayers().DrawHud(view);
+}
+
+void GameState_GameOver::OnBack()
+{
+    world.Reset();
+    states.MenuMain->SwitchTo(0.8f, 55.0f, false);
+}
+
+void GameState_GameOver::OnActivated(lumora::GUIControl* control)
+{
+    if (control == &playAgainButton)
+    {
+        world.Start(GameSettings::GetDifficulty(), GameSettings::IsHardcoreMode());
+        states.InGame->SwitchTo(0.8f, 55.0f, false);
+    }
+    else if (control == &mainMenuButton)
+        OnBack();
+}

@@ -1,0 +1,93 @@
+// The controls menu.
+#include "game/flow/GameState_MenuControls.h"
+
+#include "engine/frame/IGameServices.h"
+#include "engine/input/ICustomControlResource.h"
+#include "engine/input/ICustomControls.h"
+#include "engine/profiles/IPlayerProfiles.h"
+#include "game/flow/GameStates.h"
+
+void GameState_MenuControls::OnFirstEnter()
+{
+    SetUpLabel(title, 24.0f, 40.0f, 55, titleColour);
+    lumora::ICustomControlResource* resource = services.GetCustomControlResource();
+    for (int i = 0; i < bindingCount; ++i)
+    {
+        const int row = i % gameControlCount;
+        const float y = 104.0f + 40.0f * static_cast<float>(row);
+        if (i < gameControlCount)
+        {
+            lumora::GUILabel& name = names[i];
+            SetUpLabel(name, y, 28.0f, resource != nullptr ? resource->GetNameId(i) : -1, titleColour, 0,
+                       32.0f);
+            name.width = 256.0f;
+            name.alignment = 1;
+        }
+        GUICustomControl_MainMenu& binding = bindings[i];
+        binding.x = i < gameControlCount ? 280.0f : 540.0f;
+        binding.y = y;
+        binding.width = 252.0f;
+        binding.height = 32.0f;
+        binding.fontId = 0;
+        binding.fontSize = 28.0f;
+        binding.colour = buttonColour;
+        binding.controlId = static_cast<std::uint32_t>(i);
+        binding.sound = services.GetSoundPlayer();
+        Add(&binding);
+    }
+    SetUpLabel(deadZoneLabel, 424.0f, 28.0f, 57, titleColour, 1, 48.0f);
+    deadZoneBar.x = 152.0f;
+    deadZoneBar.y = 480.0f;
+    deadZoneBar.width = 512.0f;
+    deadZoneBar.height = 40.0f;
+    Add(&deadZoneBar);
+    SetUpButton(resetButton, 560.0f, 32.0f, 56, buttonColour, 1, 56.0f);
+    SetUpButton(okButton, 640.0f, 32.0f, 34, buttonColour, 1, 56.0f);
+    SetUpButton(cancelButton, 720.0f, 32.0f, 35, buttonColour, 1, 56.0f);
+}
+
+void GameState_MenuControls::ShowDeadZone()
+{
+    lumora::ICustomControls* controls = services.GetCustomControls();
+    deadZoneBar.SetValue(controls != nullptr ? controls->GetDeadZone() / maximumDeadZone * 100.0f : 0.0f);
+}
+
+void GameState_MenuControls::OnEntered()
+{
+    ShowDeadZone();
+}
+
+void GameState_MenuControls::OnBack()
+{
+    // A rebinding made here is undone unless OK keeps it, so what plays matches what is saved.
+    if (lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles())
+        profiles->ReloadControls();
+    GoTo(states.MenuMain);
+}
+
+void GameState_MenuControls::OnActivated(lumora::GUIControl* control)
+{
+    if (control == &resetButton)
+    {
+        if (lumora::ICustomControlResource* resource = services.GetCustomControlResource())
+            resource->ResetToDefaults();
+        if (lumora::ICustomControls* controls = services.GetCustomControls())
+            controls->ResetDeadZone();
+        ShowDeadZone();
+    }
+    else if (control == &okButton)
+    {
+        lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
+        if (profiles == nullptr || !profiles->SaveProfile())
+        {
+            ShowMessage(54);
+            return;
+        }
+        if (lumora::ICustomControls* controls = services.GetCustomControls())
+            controls->SetDeadZone(deadZoneBar.GetValue() / 100.0f * maximumDeadZone);
+        services.GetEventLog() << "Controls saved\n";
+        GoTo(states.MenuMain);
+    }
+    else if (control == &cancelButton)
+        OnBack();
+}

@@ -1,0 +1,63 @@
+// The newsletter form.
+#include "game/flow/GameState_MenuMailingList.h"
+
+#include "engine/frame/IGameServices.h"
+#include "engine/web/IWebInterface.h"
+#include "game/flow/GameStates.h"
+
+void GameState_MenuMailingList::OnFirstEnter()
+{
+    SetUpLabel(title, 24.0f, 32.0f, 61, titleColour);
+    SetUpLabel(promptLabel, 144.0f, 28.0f, 62, titleColour, 0, 32.0f);
+    emailBox.x = controlX;
+    emailBox.y = 186.0f;
+    emailBox.width = controlWidth;
+    emailBox.height = 32.0f;
+    emailBox.fontId = 0;
+    emailBox.fontSize = 28.0f;
+    emailBox.colour = buttonColour;
+    if (lumora::IWebInterface* web = services.GetWebInterface())
+    {
+        emailBox.allowedCharacters = web->GetAllowedEmailCharacters();
+        emailBox.maxLength = web->GetMaximumEmailLength();
+    }
+    Add(&emailBox);
+    SetUpLabel(releasesLabel, 306.0f, 28.0f, 63, titleColour, 0, 32.0f);
+    SetUpLabel(privacyLabel, 362.0f, 28.0f, 64, titleColour, 0, 32.0f);
+    SetUpButton(sendButton, 482.0f, 32.0f, 65);
+    SetUpButton(noThanksButton, 562.0f, 32.0f, 66);
+}
+
+void GameState_MenuMailingList::OnEntered()
+{
+    if (emailBox.text.size() > emailBox.maxLength)
+        emailBox.text.resize(emailBox.maxLength);
+    FocusQuietly(&emailBox);
+}
+
+void GameState_MenuMailingList::OnBack()
+{
+    GoTo(states.MenuMain);
+}
+
+void GameState_MenuMailingList::OnActivated(lumora::GUIControl* control)
+{
+    if (control == &noThanksButton)
+        OnBack();
+    else if (control == &sendButton || control == &emailBox)
+    {
+        if (emailBox.text.empty())
+        {
+            ShowMessage(67);
+            return;
+        }
+        lumora::IWebInterface* web = services.GetWebInterface();
+        if (web != nullptr && web->SubmitEmail(emailBox.text))
+        {
+            services.GetEventLog() << "Newsletter address sent\n";
+            GoTo(states.MenuMain);
+        }
+        else
+            ShowMessage(68);
+    }
+}

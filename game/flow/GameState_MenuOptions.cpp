@@ -1,0 +1,82 @@
+// The options menu.
+#include "game/flow/GameState_MenuOptions.h"
+
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/display/IViewSettings.h"
+#include "engine/frame/IGameServices.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/GameStates.h"
+
+namespace
+{
+void SetUpBar(GUIPercentageBar_MainMenu& bar, float y)
+{
+    bar.x = 152.0f;
+    bar.y = y;
+    bar.width = 512.0f;
+    bar.height = 40.0f;
+    bar.step = 1.0f;
+}
+} // namespace
+
+void GameState_MenuOptions::OnFirstEnter()
+{
+    SetUpLabel(title, 24.0f, 40.0f, 13, titleColour);
+    SetUpLabel(soundLabel, 104.0f, 28.0f, 58, titleColour, 0, 48.0f);
+    SetUpBar(soundBar, 160.0f);
+    Add(&soundBar);
+    SetUpLabel(musicLabel, 200.0f, 28.0f, 59, titleColour, 0, 48.0f);
+    SetUpBar(musicBar, 256.0f);
+    Add(&musicBar);
+    SetUpLabel(brightnessLabel, 336.0f, 28.0f, 60, titleColour, 0, 48.0f);
+    SetUpBar(brightnessBar, 392.0f);
+    Add(&brightnessBar);
+    SetUpButton(okButton, 472.0f, 32.0f, 34);
+    SetUpButton(cancelButton, 552.0f, 32.0f, 35);
+}
+
+void GameState_MenuOptions::OnEntered()
+{
+    lumora::ISoundPlayer* sound = services.GetSoundPlayer();
+    lumora::IViewSettings* view = services.GetViewSettings();
+    savedSound = sound != nullptr ? sound->GetSoundVolume() : 0.0f;
+    savedMusic = sound != nullptr ? sound->GetMusicVolume() : 0.0f;
+    savedBrightness = view != nullptr ? view->GetBrightness() : 0.0f;
+    filling = true;
+    soundBar.SetValue(savedSound);
+    musicBar.SetValue(savedMusic);
+    brightnessBar.SetValue(savedBrightness);
+    filling = false;
+}
+
+void GameState_MenuOptions::OnValueChanged(lumora::GUIControl* control)
+{
+    if (filling)
+        return;
+    if (control == &soundBar)
+        GameSettings::SetSoundVolume(soundBar.GetValue());
+    else if (control == &musicBar)
+        GameSettings::SetMusicVolume(musicBar.GetValue());
+    else if (control == &brightnessBar)
+        GameSettings::SetBrightness(brightnessBar.GetValue());
+}
+
+void GameState_MenuOptions::OnBack()
+{
+    GameSettings::SetSoundVolume(savedSound);
+    GameSettings::SetMusicVolume(savedMusic);
+    GameSettings::SetBrightness(savedBrightness);
+    GoTo(states.MenuMain);
+}
+
+void GameState_MenuOptions::OnActivated(lumora::GUIControl* control)
+{
+    if (control == &okButton)
+    {
+        services.GetEventLog() << "Options kept: sound " << soundBar.GetValue() << ", music "
+                               << musicBar.GetValue() << ", brightness " << brightnessBar.GetValue() << "\n";
+        GoTo(states.MenuMain);
+    }
+    else if (control == &cancelButton)
+        OnBack();
+}

@@ -1,0 +1,38 @@
+// The new-pilot form.
+#include "game/flow/GameState_MenuProfileNew.h"
+
+#include "engine/frame/IGameServices.h"
+#include "engine/profiles/IPlayerProfiles.h"
+#include "game/flow/GameStates.h"
+
+void GameState_MenuProfileNew::OnEntered()
+{
+    lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
+    anyPilot = profiles != nullptr && profiles->GetProfileCount() > 0;
+    GameState_MenuProfile_BASE::OnEntered();
+}
+
+void GameState_MenuProfileNew::Cancel()
+{
+    if (anyPilot)
+        GoTo(states.MenuProfiles);
+}
+
+void GameState_MenuProfileNew::Commit()
+{
+    lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
+    const std::string name = GetName();
+    if (profiles == nullptr || !profiles->CreateProfile(name.c_str()))
+    {
+        ShowMessage(48);
+        return;
+    }
+    if (!profiles->OpenProfile(name.c_str()))
+    {
+        ShowMessage(53);
+        return;
+    }
+    services.GetEventLog() << "Pilot created: " << name << "\n";
+    anyPilot = true;
+    GoTo(states.MenuMailingList);
+}

@@ -1,0 +1,56 @@
+// The pilot-name form.
+#include "game/flow/GameState_MenuProfile_BASE.h"
+
+void GameState_MenuProfile_BASE::OnFirstEnter()
+{
+    SetUpLabel(title, 24.0f, 32.0f, GetTitleStringId(), titleColour);
+    nameBox.x = controlX;
+    nameBox.y = 104.0f;
+    nameBox.width = controlWidth;
+    nameBox.height = 32.0f;
+    nameBox.fontId = 0;
+    nameBox.fontSize = 28.0f;
+    nameBox.allowedCharacters = allowedCharacters;
+    nameBox.maxLength = maximumNameLength;
+    nameBox.colour = buttonColour;
+    Add(&nameBox);
+    SetUpButton(okButton, 224.0f, 32.0f, 34);
+    SetUpButton(cancelButton, 304.0f, 32.0f, 35);
+}
+
+void GameState_MenuProfile_BASE::OnEntered()
+{
+    FocusQuietly(&nameBox);
+}
+
+void GameState_MenuProfile_BASE::SetName(const std::string& name)
+{
+    // The box gets its limits when the form is first made; a caller may come here before that.
+    if (!initialised)
+    {
+        initialised = true;
+        OnFirstEnter();
+    }
+    // A name longer than the box allows, or with characters it refuses, is cut and filtered as if typed.
+    nameBox.text.clear();
+    for (char c : name)
+        nameBox.OnCharacter(c);
+}
+
+void GameState_MenuProfile_BASE::OnBack()
+{
+    Cancel();
+}
+
+void GameState_MenuProfile_BASE::OnActivated(lumora::GUIControl* control)
+{
+    if (control == &okButton || control == &nameBox)
+    {
+        if (nameBox.text.empty())
+            ShowMessage(46);
+        else
+            Commit();
+    }
+    else if (control == &cancelButton)
+        Cancel();
+}

@@ -1,0 +1,75 @@
+// The start-new-game menu.
+#include "game/flow/GameState_MenuStartNewGame.h"
+
+#include "engine/frame/IGameServices.h"
+#include "game/flow/GameSettings.h"
+#include "game/flow/GameStates.h"
+#include "game/world/World.h"
+
+namespace
+{
+constexpr std::uint32_t difficultyGroup = 0;
+constexpr std::uint32_t modeGroup = 1;
+constexpr int firstDifficultyStringId = 23;
+} // namespace
+
+void GameState_MenuStartNewGame::OnFirstEnter()
+{
+    SetUpLabel(title, 24.0f, 32.0f, 22, titleColour);
+    for (int i = 0; i < difficultyCount; ++i)
+    {
+        GUIRadioButton_Profile& radio = difficultyRadios[i];
+        SetUpLabel(radio, 80.0f + 40.0f * static_cast<float>(i), 28.0f, firstDifficultyStringId + i,
+                   buttonColour, 0, 32.0f);
+        radio.group = difficultyGroup;
+        radio.sound = services.GetSoundPlayer();
+    }
+    SetUpLabel(modeTitle, 336.0f, 32.0f, 30, titleColour);
+    SetUpLabel(defaultRadio, 392.0f, 28.0f, 31, buttonColour, 0, 32.0f);
+    SetUpLabel(hardcoreRadio, 432.0f, 28.0f, 32, buttonColour, 0, 32.0f);
+    defaultRadio.group = hardcoreRadio.group = modeGroup;
+    defaultRadio.sound = hardcoreRadio.sound = services.GetSoundPlayer();
+    SetUpButton(startButton, 504.0f, 32.0f, 33);
+    SetUpButton(cancelButton, 574.0f, 32.0f, 35);
+}
+
+void GameState_MenuStartNewGame::OnEntered()
+{
+    const int stored = GameSettings::GetDifficulty();
+    for (int i = 0; i < difficultyCount; ++i)
+        difficultyRadios[i].selected = (i + GameSettings::minimumDifficulty == stored);
+    const bool hardcore = GameSettings::IsHardcoreMode();
+    hardcoreRadio.selected = hardcore;
+    defaultRadio.selected = !hardcore;
+    FocusQuietly(&startButton);
+}
+
+int GameState_MenuStartNewGame::GetCheckedDifficulty() const
+{
+    for (int i = 0; i < difficultyCount; ++i)
+        if (difficultyRadios[i].selected)
+            return i + GameSettings::minimumDifficulty;
+    return 0;
+}
+
+void GameState_MenuStartNewGame::OnBack()
+{
+    GoTo(states.MenuMain);
+}
+
+void GameState_MenuStartNewGame::OnActivated(lumora::GUIControl* control)
+{
+    if (control == &cancelButton)
+        OnBack();
+    else if (control == &startButton)
+    {
+        const int difficulty = GetCheckedDifficulty();
+        const bool hardcore = IsHardcoreChecked();
+        GameSettings::SetDifficulty(difficulty);
+        GameSettings::SetHardcoreMode(hardcore);
+        services.GetEventLog() << "Starting a new game: difficulty " << difficulty
+                               << (hardcore ? ", hardcore mode" : ", default mode") << "\n";
+        world.Start(difficulty, hardcore);
+        GoTo(states.InGame, 0.4f, 55.0f);
+    }
+}

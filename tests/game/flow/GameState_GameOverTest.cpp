@@ -1,0 +1,167 @@
+// Checks the game-over screen: the outcome of each ending, the lives bonus added once per showing, the high
+// score, the fireworks' timing, the high-score colour's period and where the two buttons lead.
+#include "game/flow/GameState_GameOver.h"
+
+#include "game/world/PlayerState.h"
+#include "tests/game/flow/MenuTestFixture.h"
+
+namespace
+{
+class GameState_GameOverTest : public menu_test::MenuTest
+{
+protected:
+    GameState_GameOver& Screen() { return *static_cast<GameState_GameOver*>(states.GameOver); }
+    Player& Ship() { return world.GetPlayers().GetPlayer(0); }
+    void EndGame(bool bossDestroyed, bool shipPresent)
+    {
+        world.Start(0, false);
+        world.SetBossDestroyed(bossDestroyed);
+        if (!shipPresent)
+            for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
+                world.GetPlayers().GetPlayer(i).state = &PlayerState_NotInUse::Instance();
+    }
+    std::size_t SparksInUse()
+    {
+        std::size_t count = 0;
+        MissileManager& pool = world.GetShrapnel();
+        for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
+            count += pool.GetMissile(i).IsInUse() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(GameState_GameOverTest, OutcomeFollowsHowTheGameEnded)
+{
+    MakePilots({"Ace"});
+    const struct
+    {
+        const char* what;
+        bool bossDestroyed;
+        bool shipPresent;
+        const char* title;
+        const char* outcome;
+        unsigned music;
+    } cases[] = {
+        {"last ship lost", false, false, "Game Over", "No Lives Left", 2},
+        {"level ended, boss escaped", false, true, "Game Over", "Dreadnought Escaped", 2},
+        {"boss destroyed", true, true, "Awesome!", "Dreadnought Eliminated", 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EndGame(c.bossDestroyed, c.shipPresent);
+        services.soundPlayer.Clear();
+        host.Enter(states.GameOver);
+        EXPECT_EQ(Screen().title.GetText(), c.title);
+        EXPECT_EQ(Screen().outcome.GetText(), c.outcome);
+        EXPECT_EQ(Screen().bonus.visible, c.bossDestroyed);
+        ASSERT_EQ(services.soundPlayer.music.size(), 1u);
+        EXPECT_EQ(services.soundPlayer.music[0].musicId, c.music);
+        EXPECT_TRUE(services.soundPlayer.music[0].restart);
+    }
+}
+
+TEST_F(GameState_GameOverTest, LivesBonusIsAddedOncePerShowingAndMakesTheHiscore)
+{
+    MakePilots({"Ace"});
+    EndGame(true, true);
+    Ship().lives = 3;
+    Ship().score = 500;
+    host.Enter(states.GameOver);
+    const std::uint32_t perLife = Screen().GetLifeBonus();
+    EXPECT_EQ(perLife, static_cast<std::uint32_t>(std::lround(world.GetDifficulty().scoreFactor * 1000.0f)));
+    EXPECT_EQ(Screen().bonus.GetText(), "Lives Left Bonus: 3 x " + std::to_string(perLife));
+    EXPECT_EQ(Ship().score, 500u + 3u * perLife);
+    EXPECT_TRUE(Screen().IsNewHiscore());
+    EXPECT_TRUE(Screen().hiscore.visible);
+    EXPECT_EQ(services.GetGameConfig()->GetInt("hiscore", 0), static_cast<int>(Ship().score));
+
+    // Frames on the screen add nothing more; the next showing adds it again, and is no new high score
+    // only if the score does not beat the stored one.
+    for (int i = 0; i < 120; ++i)
+        Screen().Update();
+    EXPECT_EQ(Ship().score, 500u + 3u * perLife);
+    Ship().score = 0;
+    Ship().lives = 0;
+    host.Enter(states.GameOver);
+    EXPECT_EQ(Ship().score, 0u);
+    EXPECT_FALSE(Screen().IsNewHiscore());
+    EXPECT_FALSE(Screen().hiscore.visible);
+}
+
+TEST_F(GameState_GameOverTest, FireworksStartAfterASecondOnlyAfterAVictory)
+{
+    for (bool victory : {false, true})
+    {
+        SCOPED_TRACE(victory ? "victory" : "defeat");
+        EndGame(victory, true);
+        host.Enter(states.GameOver);
+        for (int i = 0; i < 60; ++i)
+            Screen().Update();
+        world.GetShrapnel().ResetAll();
+        EXPECT_EQ(SparksInUse(), 0u);
+        Screen().Update();
+        if (!victory)
+        {
+            EXPECT_EQ(SparksInUse(), 0u);
+            continue;
+        }
+        EXPECT_GT(SparksInUse(), 40u) << "a burst of up to 50 sparks on the 61st frame";
+        const std::int32_t delay = Screen().GetFireworkDelay();
+        EXPECT_GE(delay, 5);
+        EXPECT_LE(delay, 15);
+        world.GetShrapnel().ResetAll();
+        for (int i = 0; i < delay; ++i)
+            Screen().Update();
+        EXPECT_EQ(SparksInUse(), 0u);
+        Screen().Update();
+        EXPECT_GT(SparksInUse(), 0u) << "the next burst after the drawn delay";
+    }
+}
+
+TEST_F(GameState_GameOverTest, HiscoreColourReturnsEverySixtyFrames)
+{
+    EndGame(false, true);
+    host.Enter(states.GameOver);
+    const lumora::Colour start = Screen().hiscore.colour;
+    bool changed = false;
+    for (int i = 0; i < 59; ++i)
+    {
+        Screen().Update();
+        changed = changed || !(Screen().hiscore.colour == start);
+    }
+    EXPECT_TRUE(changed);
+    Screen().Update();
+    EXPECT_EQ(Screen().hiscore.colour, start);
+}
+
+TEST_F(GameState_GameOverTest, ButtonsPlayAgainOrEndTheGame)
+{
+    GameSettings::SetDifficulty(2);
+    GameSettings::SetHardcoreMode(true);
+    EndGame(false, false);
+    host.Enter(states.GameOver);
+    host.changes.clear();
+    Click(Screen(), Screen().playAgainButton);
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].next, states.InGame);
+    EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.8f);
+    EXPECT_TRUE(world.IsActive());
+    EXPECT_EQ(world.GetDifficulty().difficulty, 2);
+    EXPECT_TRUE(world.GetDifficulty().oneHitMode);
+
+    for (bool escape : {false, true})
+    {
+        EndGame(false, false);
+        host.Enter(states.GameOver);
+        host.changes.clear();
+        if (escape)
+            Screen().OnSystemKeyPressed(lumora::FixedControlCode::Escape);
+        else
+            Click(Screen(), Screen().mainMenuButton);
+        ASSERT_EQ(host.changes.size(), 1u);
+        EXPECT_EQ(host.changes[0].next, states.MenuMain);
+        EXPECT_FALSE(world.IsActive()) << "the game is over";
+    }
+}
+} // namespace

@@ -1,0 +1,192 @@
+// Checks the pilot list and the name forms against pilots on disk: the slots, the five-pilot limit, the
+// refusals that keep both files, the way through a new pilot to the newsletter, and deleting.
+#include "game/flow/GameState_MenuProfiles.h"
+
+#include "game/flow/GameState_MenuProfileNew.h"
+#include "game/flow/GameState_MenuProfileRename.h"
+#include "tests/game/flow/MenuTestFixture.h"
+
+namespace
+{
+namespace code = lumora::FixedControlCode;
+
+class GameState_MenuProfilesTest : public menu_test::MenuTest
+{
+protected:
+    GameState_MenuProfiles& List() { return states.GetMenuProfiles(); }
+    GameState_MenuProfileNew& New() { return states.GetMenuProfileNew(); }
+    GameState_MenuProfileRename& Rename() { return states.GetMenuProfileRename(); }
+    std::vector<std::string> SlotTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& slot : List().slots)
+            texts.push_back(slot.GetText());
+        return texts;
+    }
+};
+
+TEST_F(GameState_MenuProfilesTest, SlotsShowThePilotsThenEmptySlots)
+{
+    MakePilots({"Ace", "Blue Max"});
+    host.Enter(states.MenuProfiles);
+    const std::vector<std::string> expected = {"Ace", "Blue Max", "<< Empty Slot >>", "<< Empty Slot >>",
+                                               "<< Empty Slot >>"};
+    EXPECT_EQ(SlotTexts(), expected);
+    EXPECT_EQ(List().bottomButton.GetText(), "Exit Game") << "the list as the first screen";
+
+    List().SelectPilot("Blue Max");
+    EXPECT_EQ(List().GetCheckedPilot(), "Blue Max");
+    List().SelectPilot("blue max");
+    EXPECT_EQ(List().GetCheckedPilot(), "") << "names match exactly";
+
+    // An empty slot can be checked but is not a pilot.
+    for (GUIButton_MainMenu* button : {&List().okButton, &List().renameButton, &List().deleteButton})
+    {
+        host.Enter(states.MenuProfiles);
+        Click(List(), List().slots[3]);
+        Click(List(), *button);
+        EXPECT_EQ(Message(), "Please choose a pilot.");
+    }
+}
+
+TEST_F(GameState_MenuProfilesTest, FivePilotsLeaveNoSpareSlot)
+{
+    MakePilots({"One", "Two", "Three", "Four"});
+    host.Enter(states.MenuProfiles);
+    Click(List(), List().createButton);
+    EXPECT_EQ(host.current, states.MenuProfileNew) << "four pilots leave a slot";
+
+    MakePilots({"Five"});
+    host.Enter(states.MenuProfiles);
+    Click(List(), List().createButton);
+    EXPECT_EQ(Message(), "No spare slots.");
+    EXPECT_EQ(services.profiles.GetProfileCount(), 5u);
+}
+
+TEST_F(GameState_MenuProfilesTest, FirstPilotGoesThroughTheNewsletterToTheMainMenu)
+{
+    host.Enter(states.MenuProfileNew);
+    // With no pilot the form cannot be left.
+    New().OnSystemKeyPressed(code::Escape);
+    Click(New(), New().cancelButton);
+    EXPECT_EQ(host.current, states.MenuProfileNew);
+
+    Click(New(), New().okButton);
+    EXPECT_EQ(Message(), "Pilot Name cannot be blank.");
+    Answer(true);
+    ASSERT_EQ(host.current, states.MenuProfileNew);
+
+    // Only letters, digits and spaces, at most 30 of them.
+    Type(New(), "Ace/..%_ Pilot 7");
+    EXPECT_EQ(New().GetName(), "Ace Pilot 7");
+    Type(New(), std::string(40, 'x'));
+    EXPECT_EQ(New().GetName().size(), 30u);
+    for (int i = 0; i < 19; ++i)
+        New().OnControlPressed(code::BackSpace);
+    EXPECT_EQ(New().GetName(), "Ace Pilot 7");
+
+    // Return in the name box commits.
+    New().OnControlPressed(code::Return);
+    EXPECT_EQ(host.current, states.MenuMailingList);
+    EXPECT_TRUE(PilotFileExists("Ace Pilot 7"));
+    EXPECT_STREQ(services.profiles.GetCurrentProfileName(), "Ace Pilot 7");
+
+    host.changes.clear();
+    static_cast<lumora::GUIForm*>(host.current)->OnSystemKeyPressed(code::Escape);
+    EXPECT_EQ(host.current, states.MenuMain) << "No Thanks or Escape";
+
+    // With a pilot, Cancel goes back to the list, and the form is empty again when reached from the list.
+    host.Enter(states.MenuProfiles);
+    Click(List(), List().createButton);
+    EXPECT_EQ(New().GetName(), "");
+    New().OnSystemKeyPressed(code::Escape);
+    EXPECT_EQ(host.current, states.MenuProfiles);
+}
+
+TEST_F(GameState_MenuProfilesTest, ATakenNameIsRefusedAndBothFilesStayIntact)
+{
+    MakePilots({"Ace", "Baron"});
+    const std::string ace = ReadPilotFile("Ace");
+    const std::string baron = ReadPilotFile("Baron");
+    ASSERT_FALSE(ace.empty());
+
+    // Creating a second "Ace".
+    host.Enter(states.MenuProfiles);
+    Click(List(), List().createButton);
+    Type(New(), "Ace");
+    Click(New(), New().okButton);
+    EXPECT_EQ(Message(), "Pilot Name already exists.\n\nEnter a different name.");
+    Answer(true);
+    EXPECT_EQ(host.current, states.MenuProfileNew) << "the form stays";
+    EXPECT_EQ(New().GetName(), "Ace") << "with its text";
+
+    // Renaming Baron to Ace.
+    host.Enter(states.MenuProfiles);
+    List().SelectPilot("Baron");
+    Click(List(), List().renameButton);
+    ASSERT_EQ(host.current, states.MenuProfileRename);
+    EXPECT_EQ(Rename().GetName(), "Baron");
+    for (int i = 0; i < 5; ++i)
+        Rename().OnControlPressed(code::BackSpace);
+    Type(Rename(), "Ace");
+    Click(Rename(), Rename().okButton);
+    EXPECT_EQ(Message(), "Pilot Name already exists.\n\nEnter a different name.");
+    Answer(true);
+    EXPECT_EQ(host.current, states.MenuProfileRename);
+    EXPECT_EQ(ReadPilotFile("Ace"), ace);
+    EXPECT_EQ(ReadPilotFile("Baron"), baron);
+    EXPECT_EQ(services.profiles.GetProfileCount(), 2u);
+
+    // A free name goes through, and the list checks it.
+    for (int i = 0; i < 3; ++i)
+        Rename().OnControlPressed(code::BackSpace);
+    Type(Rename(), "Red Baron");
+    Click(Rename(), Rename().okButton);
+    EXPECT_EQ(host.current, states.MenuProfiles);
+    EXPECT_FALSE(PilotFileExists("Baron"));
+    EXPECT_TRUE(PilotFileExists("Red Baron"));
+    EXPECT_EQ(List().GetCheckedPilot(), "Red Baron");
+}
+
+TEST_F(GameState_MenuProfilesTest, DeletingAsksAndLeavesNoSlotChecked)
+{
+    MakePilots({"Ace", "Baron"});
+    host.Enter(states.MenuProfiles);
+    List().SelectPilot("Ace");
+    Click(List(), List().deleteButton);
+    EXPECT_EQ(Message(), "Are you sure you want to\ndelete the selected pilot?");
+    Answer(false);
+    EXPECT_TRUE(PilotFileExists("Ace"));
+    Click(List(), List().deleteButton);
+    Answer(true);
+    EXPECT_FALSE(PilotFileExists("Ace"));
+    EXPECT_EQ(List().GetCheckedPilot(), "");
+    for (const auto& slot : List().slots)
+        EXPECT_FALSE(slot.selected);
+    EXPECT_EQ(SlotTexts()[0], "Baron");
+
+    // OK opens the checked pilot.
+    List().SelectPilot("Baron");
+    Click(List(), List().okButton);
+    EXPECT_EQ(host.current, states.MenuMain);
+    EXPECT_STREQ(services.profiles.GetCurrentProfileName(), "Baron");
+}
+
+TEST_F(GameState_MenuProfilesTest, BottomButtonExitsOnlyAfterAsking)
+{
+    MakePilots({"Ace"});
+    host.Enter(states.MenuProfiles);
+    Click(List(), List().bottomButton);
+    EXPECT_EQ(Message(), "Are you sure you want\nto exit the game?");
+    Answer(true);
+    EXPECT_EQ(services.exits, 1);
+
+    List().SetBottomButtonIsCancel(true);
+    host.Enter(states.MenuProfiles);
+    EXPECT_EQ(List().bottomButton.GetText(), "Cancel");
+    host.changes.clear();
+    List().OnSystemKeyPressed(code::Escape);
+    EXPECT_EQ(host.current, states.MenuMain);
+    EXPECT_EQ(services.exits, 1);
+}
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lumora
 {
@@ -27,23 +28,28 @@ bool IsOpening(const Element& e)
     return (e.flags & Element::opening) != 0;
 }
 
+// The float's bits rearranged so that unsigned order is numeric order.
+std::uint32_t OrderedBits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
 // A total order, so the result does not depend on the sort algorithm: by coordinate; where a box closes at
 // the coordinate another opens, the closing edge first (the boxes only touch); then by id.
-template <int axis> bool Before(const Element& a, const Element& b)
+std::uint64_t SortKey(const Element& e, int axis)
 {
-    const float ca = axis == 0 ? a.x : a.y;
-    const float cb = axis == 0 ? b.x : b.y;
-    if (ca != cb)
-        return ca < cb;
-    if (IsOpening(a) != IsOpening(b))
-        return !IsOpening(a);
-    return a.id < b.id;
+    const std::uint64_t coordinate = OrderedBits(axis == 0 ? e.x : e.y);
+    const std::uint64_t opening = IsOpening(e) ? 0x80000000u : 0u;
+    return coordinate << 32 | opening | (e.id & 0x7FFFFFFFu);
 }
 } // namespace
 
 ClusteredCollisionCheckerBase::ClusteredCollisionCheckerBase(ISpriteResource* sprites) : sprites(sprites)
 {
     elements.resize(initialCapacity);
+    spans.resize(initialCapacity / 2);
 }
 
 void ClusteredCollisionCheckerBase::AddBox(std::uint32_t id, float minX, float minY, float maxX, float maxY)
@@ -51,7 +57,10 @@ void ClusteredCollisionCheckerBase::AddBox(std::uint32_t id, float minX, float m
     if (!(minX <= maxX) || !(minY <= maxY))
         return; // an inverted or not-a-number box would unbalance the open count
     if (used + 2 > elements.size())
+    {
         elements.resize(elements.size() * 2);
+        spans.resize(elements.size() / 2);
+    }
 
     // Each box reaches one unit past its maximum corner, so boxes that share an edge coordinate overlap.
     const float sizeX = maxX + 1.0f - minX;
@@ -65,8 +74,8 @@ void ClusteredCollisionCheckerBase::AddBox(std::uint32_t id, float minX, float m
     if ((wrapWidth > 0.0f && closeX > wrapWidth) || (wrapHeight > 0.0f && closeY > wrapHeight))
         closeFlags |= Element::wrapped;
 
-    elements[used++] = Element{id, Element::opening, minX, minY};
-    elements[used++] = Element{id, closeFlags, closeX, closeY};
+    elements[used++] = Element{id, Element::opening, minX, minY, closeX, closeY};
+    elements[used++] = Element{id, closeFlags, closeX, closeY, closeX, closeY};
 }
 
 void ClusteredCollisionCheckerBase::AddEntity(std::uint32_t id, int spriteSet, int frame, float x, float y,
@@ -91,10 +100,9 @@ void ClusteredCollisionCheckerBase::Cluster(int axis, std::size_t first, std::si
     const int nextDepth = depth + 1;
     Element* begin = elements.data() + first;
     Element* end = elements.data() + last + 1;
-    if (axis == 0)
-        std::sort(begin, end, Before<0>);
-    else
-        std::sort(begin, end, Before<1>);
+    for (Element* e = begin; e != end; ++e)
+        e->sortKey = SortKey(*e, axis);
+    std::sort(begin, end, [](const Element& a, const Element& b) { return a.sortKey < b.sortKey; });
 
     int open = 0;
     std::size_t start = first;
@@ -116,19 +124,31 @@ void ClusteredCollisionCheckerBase::Cluster(int axis, std::size_t first, std::si
         if (nextDepth < depthLimit && k - start >= minimumSplit && (!whole || firstPass))
             Cluster(1 - axis, start, k, nextDepth, false);
         else
-            ReportAllPairs(start, k);
+            ReportOverlaps(axis, start, k);
     }
 }
 
-void ClusteredCollisionCheckerBase::ReportAllPairs(std::size_t first, std::size_t last)
+void ClusteredCollisionCheckerBase::ReportOverlaps(int axis, std::size_t first, std::size_t last)
 {
+    // The opening elements, in their sorted order, are the boxes by their minimum along the axis.
+    std::size_t count = 0;
     for (std::size_t i = first; i <= last; ++i)
     {
-        if (!IsOpening(elements[i]))
-            continue;
-        for (std::size_t j = i + 1; j <= last; ++j)
-            if (IsOpening(elements[j]))
-                OnPair(elements[i].id, elements[j].id);
+        const Element& e = elements[i];
+        if (IsOpening(e))
+            spans[count++] = axis == 0 ? Span{e.x, e.closeX, e.y, e.closeY, e.id}
+                                       : Span{e.y, e.closeY, e.x, e.closeX, e.id};
+    }
+    // Every box starting before p closes overlaps p along the axis; report those that overlap on the other.
+    for (std::size_t a = 0; a < count; ++a)
+    {
+        const Span& p = spans[a];
+        for (std::size_t b = a + 1; b < count && spans[b].min < p.close; ++b)
+        {
+            const Span& q = spans[b];
+            if (q.otherMin < p.otherClose && p.otherMin < q.otherClose)
+                OnPair(p.id, q.id);
+        }
     }
 }
 } // namespace lumora

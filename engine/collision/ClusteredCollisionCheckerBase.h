@@ -20,10 +20,17 @@ struct ClusteredCollisionCheckerElement
     std::uint32_t flags = 0;
     float x = 0.0f;
     float y = 0.0f;
+    // The box's closing corner (maxX + 1, maxY + 1), kept on both elements so that a cluster's pairs can be
+    // checked on both axes without looking the other element up.
+    float closeX = 0.0f;
+    float closeY = 0.0f;
+    // Scratch: the element's place along the axis being sorted, as one number.
+    std::uint64_t sortKey = 0;
 };
 
-// Finds the pairs of boxes that overlap along both axes (subject to the depth and size limits, beyond which a
-// cluster's pairs are all reported) and hands each pair once to OnPair.
+// Finds the pairs of boxes that overlap along both axes and hands each pair once to OnPair. Clusters are
+// split while the depth and size limits allow; within a cluster that is not split further, the boxes are
+// swept along the axis they were last sorted on and only pairs whose boxes overlap on both axes are reported.
 class ClusteredCollisionCheckerBase
 {
 public:
@@ -62,10 +69,20 @@ protected:
     void Cluster(int axis, std::size_t first, std::size_t last, int depth, bool firstPass);
 
 private:
-    void ReportAllPairs(std::size_t first, std::size_t last);
+    // Reports the overlapping pairs of elements first..last, sorted along axis.
+    void ReportOverlaps(int axis, std::size_t first, std::size_t last);
+
+    // One box of a cluster being swept: its extent along the sorted axis and the other one.
+    struct Span
+    {
+        float min, close, otherMin, otherClose;
+        std::uint32_t id;
+    };
 
     ISpriteResource* sprites;
     std::vector<ClusteredCollisionCheckerElement> elements;
+    // Scratch for ReportOverlaps, sized with the elements so that sweeping allocates nothing.
+    std::vector<Span> spans;
     std::size_t used = 0;
 };
 } // namespace lumora

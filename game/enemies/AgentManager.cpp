@@ -2,7 +2,11 @@
 #include "game/enemies/AgentManager.h"
 
 #include "engine/system/PerformanceProfiler.h"
+#include "engine/display/IControlStatesFixed.h"
+#include "engine/frame/IGameServices.h"
+#include "engine/input/FixedControlTable.h"
 #include "game/enemies/AgentState.h"
+#include "game/world/World.h"
 
 AgentManager::AgentManager(std::uint32_t count) : count(count), agents(new Agent[count])
 {
@@ -49,6 +53,10 @@ void AgentManager::DrawHud(lumora::IView& view)
 
 Agent* AgentManager::GetFreeAgent()
 {
+    // Holding F1 keeps new enemies back (to look at a busy scene, or reach the bosses sooner).
+    lumora::IControlStatesFixed* controls = World::Get().GetServices().GetControlStates();
+    if (controls != nullptr && controls->IsDown(lumora::FixedControlCode::F1))
+        return nullptr;
     for (std::uint32_t i = 0; i < count; ++i)
         if (agents[i].state == nullptr || !agents[i].state->IsInUse())
             return &agents[i];

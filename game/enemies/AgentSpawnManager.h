@@ -10,6 +10,9 @@
 class AgentSpawnManager
 {
 public:
+    // The music position, in seconds, at which the level ends.
+    static constexpr float levelEndTime = 424.5f;
+
     // Once per frame from the world's update.
     void Update();
     // The music's playing position in seconds (0 when no music plays).
@@ -19,9 +22,13 @@ public:
     void BuildSchedule();
     void Add(std::unique_ptr<AgentSpawner> spawner) { spawners.push_back(std::move(spawner)); }
     const std::vector<std::unique_ptr<AgentSpawner>>& GetSpawners() const { return spawners; }
+    // True once the music reached the level's end while a ship was in play; the in-game state then changes
+    // to the game-over screen. Cleared by Reset.
+    bool HasLevelEnded() const { return levelEnded; }
 
 private:
     std::vector<std::unique_ptr<AgentSpawner>> spawners;
     // Never reseeded, so each game draws different values.
     lumora::RandomNumberGenerator random;
+    bool levelEnded = false;
 };

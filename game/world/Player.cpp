@@ -288,6 +288,9 @@ void Player::AddScore(std::uint32_t points)
 
 bool Player::CollectEnergy()
 {
+    // A ship blown up earlier in the same collision pass leaves the pod where it is.
+    if (!state->IsCollidable())
+        return false;
     energy = std::min(energy + podEnergy, maxEnergy);
     return true;
 }
@@ -330,7 +333,9 @@ bool Player::IsCollidable()
 
 void Player::OnCollision(Entity&, float damage)
 {
-    if (!(damage > 0.0f))
+    // Only a ship that can be hit takes damage: a second hit in the pass that blew it up must not blow it up
+    // again.
+    if (!(damage > 0.0f) || !state->IsCollidable())
         return;
     if (World::Get().GetDifficulty().oneHitMode)
         damage = oneHitDamage;

@@ -79,19 +79,18 @@ TEST_P(ClusteredCheckerRandomTest, FindsEveryOverlappingPairOnce)
                 expected.emplace(i, j);
 
     std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
-    std::size_t overlappingReports = 0;
     for (const auto& p : checker.pairs)
     {
         EXPECT_NE(p.first, p.second) << "a box is never paired with itself";
         EXPECT_TRUE(reported.insert(p).second) << "pair " << p.first << "-" << p.second << " reported twice";
-        if (Overlap(boxes[p.first], boxes[p.second]))
-            ++overlappingReports;
+        EXPECT_TRUE(Overlap(boxes[p.first], boxes[p.second]))
+            << p.first << "-" << p.second << " do not overlap";
     }
     std::set<std::pair<std::uint32_t, std::uint32_t>> missed;
     std::set_difference(expected.begin(), expected.end(), reported.begin(), reported.end(),
                         std::inserter(missed, missed.begin()));
     EXPECT_TRUE(missed.empty()) << missed.size() << " overlapping pairs not reported";
-    EXPECT_EQ(expected.size(), overlappingReports);
+    EXPECT_EQ(expected.size(), reported.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ClusteredCheckerRandomTest, ::testing::ValuesIn(randomCases),
@@ -102,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, ClusteredCheckerRandomTest, ::testing::ValuesIn
                              return name;
                          });
 
-TEST(ClusteredCheckerTest, SpreadRockFieldIsNarrowedOnBothAxes)
+TEST(ClusteredCheckerTest, RowsChainedAlongXAreSeparatedOnY)
 {
-    // Rocks overlapping in one chain across x but spread in y: the first pass must not give up on the
-    // whole range just because x alone does not separate them.
+    // Rows that each chain across the whole width: the first pass must not give up on the whole range just
+    // because x alone does not separate them.
     RecordingChecker checker;
     std::uint32_t id = 0;
     for (int column = 0; column < 25; ++column)
@@ -116,8 +115,7 @@ TEST(ClusteredCheckerTest, SpreadRockFieldIsNarrowedOnBothAxes)
             checker.AddBox(id++, x, y, x + 100.0f, y + 100.0f);
         }
     checker.FindPairs();
-    EXPECT_LT(checker.pairs.size(), 250u * 249u / 2u / 10u);
-    EXPECT_GE(checker.pairs.size(), 24u * 10u) << "each neighbour in a row overlaps";
+    EXPECT_EQ(24u * 10u, checker.pairs.size()) << "each neighbour in a row, nothing across rows";
 }
 
 TEST(ClusteredCheckerTest, LoneAndTouchingBoxesReportNothing)
@@ -133,13 +131,13 @@ TEST(ClusteredCheckerTest, LoneAndTouchingBoxesReportNothing)
     checker.FindPairs();
     EXPECT_TRUE(checker.pairs.empty());
 
-    // A box bridging the two joins them into one small cluster, whose pairs are all candidates.
+    // A box bridging the two joins them into one cluster; the two it bridges still do not touch.
     checker.AddBox(4, 10, 10, 12, 12);
     checker.FindPairs();
     const std::set<std::pair<std::uint32_t, std::uint32_t>> found(checker.pairs.begin(), checker.pairs.end());
-    const std::set<std::pair<std::uint32_t, std::uint32_t>> expected{{1, 2}, {1, 4}, {2, 4}};
+    const std::set<std::pair<std::uint32_t, std::uint32_t>> expected{{1, 4}, {2, 4}};
     EXPECT_EQ(expected, found);
-    EXPECT_EQ(3u, checker.pairs.size());
+    EXPECT_EQ(2u, checker.pairs.size());
 }
 
 TEST(ClusteredCheckerTest, StorageStartsPreallocatedAndGrowsWhenFull)

@@ -199,8 +199,10 @@ TEST_F(GameState_InGameTest, F2ShowsTheMusicPositionOtherKeysDoNothing)
 
     lumora_test::RecordingView view;
     inGame().Draw(&view);
-    const auto texts = view.Only("Text");
-    ASSERT_EQ(texts.size(), 1u);
+    // The readout is drawn last, over the world and its head-up display.
+    auto texts = view.Only("Text");
+    ASSERT_FALSE(texts.empty());
+    texts.erase(texts.begin(), texts.end() - 1);
     EXPECT_EQ(texts[0].text, "12.5");
     EXPECT_EQ(texts[0].set, FontDefault);
     EXPECT_FLOAT_EQ(texts[0].size, 24.0f);

@@ -552,4 +552,34 @@ INSTANTIATE_TEST_SUITE_P(Jets, PlayerJetTest,
                                            JetCase{"Inverted", -1, 64, 2, 0.5f, -1.0f},
                                            JetCase{"QuarterRoll", -1, 32, 2, 0.5f, 0.0f}),
                          [](const ::testing::TestParamInfo<JetCase>& info) { return info.param.name; });
+TEST(PlayerTest, AShipBlownUpInAPassIgnoresTheRestOfThatPass)
+{
+    ShipTestWorld t;
+    Player& ship = t.AliveAt();
+    ship.OnCollision(ship, 500.0f);
+    ASSERT_EQ(ship.state, &PlayerState_Exploding::Instance());
+    const int debris = [&]
+    {
+        int n = 0;
+        for (std::uint32_t i = 0; i < t.world->GetShrapnel().GetCount(); ++i)
+            n += t.world->GetShrapnel().GetMissile(i).IsInUse() ? 1 : 0;
+        return n;
+    }();
+    EXPECT_GT(debris, 21 + 31);
+    ship.frame = 10.0f;
+
+    // A second shot and an energy pod reach the wreck later in the same pass.
+    ship.OnCollision(ship, 50.0f);
+    EXPECT_FALSE(ship.CollectEnergy()) << "the pod stays for the next ship";
+    EXPECT_FLOAT_EQ(ship.frame, 10.0f) << "the explosion is not restarted";
+    EXPECT_FLOAT_EQ(ship.energy, 0.0f);
+    EXPECT_EQ(t.services.soundPlayer.CountSounds(SoundExplMedium), 1u);
+
+    // Nor can a ship flying in be hit or collect (the explosion had 70 updates left from frame 10).
+    t.StepShips(70);
+    ASSERT_EQ(ship.state, &PlayerState_Spawning::Instance());
+    ship.OnCollision(ship, 50.0f);
+    EXPECT_FLOAT_EQ(ship.energy, 100.0f);
+    EXPECT_FALSE(ship.CollectEnergy());
+}
 } // namespace

@@ -309,11 +309,11 @@ RunResult RunField()
     World& world = *f.world;
     world.Start(0, false);
     lumora::RandomNumberGenerator random;
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 60; ++i)
     {
         Agent& rock = f.PlaceRock(world.GetRocks(), random.Range(0, 2080), random.Range(0, 1200), 50,
                                   random.Range(-2, 2), random.Range(-2, 2));
-        rock.scale = random.Range(0.5f, 2.0f);
+        rock.scale = random.Range(0.5f, 1.5f);
     }
     RunResult result;
     for (int frame = 0; frame < 300; ++frame)

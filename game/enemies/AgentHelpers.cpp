@@ -1,0 +1,46 @@
+// Difficulty, sounds, scores and aimed fire for the enemy states, all through the current world.
+#include "game/enemies/AgentHelpers.h"
+
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/frame/IGameServices.h"
+#include "game/enemies/Agent.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/ParticleState.h"
+#include "game/world/World.h"
+
+const Difficulty& EnemyDifficulty()
+{
+    return World::Get().GetDifficulty();
+}
+
+std::int32_t ScaledScore(float base)
+{
+    return static_cast<std::int32_t>(EnemyDifficulty().scoreFactor * base);
+}
+
+void PlayEnemySound(unsigned int channel, unsigned int sound, float volume, float pitch)
+{
+    lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer();
+    if (player != nullptr)
+        player->PlaySound(channel, sound, volume, pitch);
+}
+
+Missile* FireAtFirstShip(Agent& agent, MissileState& shot, float speed)
+{
+    World& world = World::Get();
+    Missile* missile = world.GetAgentMissiles().FindFree();
+    if (missile == nullptr)
+        return nullptr;
+    Player& ship = world.GetPlayers().GetPlayer(0);
+    if (!ship.IsCollidable())
+        return nullptr;
+    LaunchAimed(*missile, agent, ship, speed, shot);
+    return missile;
+}
+
+void SpawnExplosionDebris(Agent& agent, float shrapnel, float fireballs, float shipShaped)
+{
+    SpawnBurst(agent, shrapnel, ParticleState_Shrapnel::Instance());
+    SpawnBurst(agent, fireballs, ParticleState_FireballTiny::Instance());
+    SpawnBurst(agent, shipShaped, ParticleState_ShrapnelShipShaped::Instance());
+}

@@ -1,0 +1,270 @@
+// Enemy plasma: flight, homing, splashes and the muzzle flash.
+#include "game/enemies/AgentShotState.h"
+
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/frame/IGameServices.h"
+#include "engine/system/AngleHelpers.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/flow/GameResources.h"
+#include "game/world/Difficulty.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/Missile.h"
+#include "game/world/World.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float loopFirst = 3.0f;
+constexpr float loopLast = 9.0f;
+constexpr float splashFirst = 9.0f;
+constexpr float splashLast = 22.0f;
+// The homing bullet's gain in speed per frame and its turn per frame in degrees, both x gameSpeed.
+constexpr float homingAcceleration = 0.2f;
+constexpr float homingTurnRate = 0.7f;
+
+void PlaceAtParent(Missile& missile)
+{
+    if (missile.parent != nullptr)
+    {
+        missile.x = missile.parent->x;
+        missile.y = missile.parent->y;
+    }
+}
+
+void Free(Missile& missile)
+{
+    missile.SetState(MissileState_NotInUse::Instance());
+}
+
+// Shared flight of the plain and mini bullets; false when the bullet has left the playfield.
+bool FlyLooping(Missile& missile, float step)
+{
+    if (!IsInPlayfield(missile))
+    {
+        Free(missile);
+        return false;
+    }
+    if (AnimateForward(missile, step, loopLast))
+        missile.frame = loopFirst;
+    missile.Move();
+    return true;
+}
+
+void Splash(Missile& missile, Entity& other, MissileState& splash)
+{
+    if (other.IsCollidable())
+        missile.SetState(splash);
+    else
+        Free(missile);
+}
+} // namespace
+
+AgentShotState_PlasmaBullet& AgentShotState_PlasmaBullet::Instance()
+{
+    static AgentShotState_PlasmaBullet instance;
+    return instance;
+}
+
+void AgentShotState_PlasmaBullet::Enter(Missile& missile)
+{
+    PlaceAtParent(missile);
+    missile.spriteSet = SpritePlasmaShot;
+    missile.frame = loopFirst;
+    PlayEnemySound(3, SoundPlasma, 20.0f, 1.0f);
+}
+
+void AgentShotState_PlasmaBullet::Update(Missile& missile)
+{
+    FlyLooping(missile, 0.5f);
+}
+
+void AgentShotState_PlasmaBullet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawGreenLight(missile, view, scrollX);
+}
+
+void AgentShotState_PlasmaBullet::OnCollision(Missile& missile, Entity& other, float)
+{
+    Splash(missile, other, AgentShotState_PlasmaBulletExplosion::Instance());
+}
+
+float AgentShotState_PlasmaBullet::GetDamage(Missile&)
+{
+    return 35.0f * EnemyDifficulty().enemyShotDamage;
+}
+
+AgentShotState_MiniPlasmaBullet& AgentShotState_MiniPlasmaBullet::Instance()
+{
+    static AgentShotState_MiniPlasmaBullet instance;
+    return instance;
+}
+
+void AgentShotState_MiniPlasmaBullet::Enter(Missile& missile)
+{
+    PlaceAtParent(missile);
+    missile.spriteSet = SpritePlasmaShot;
+    missile.frame = loopFirst;
+    PlayEnemySound(3, SoundPlasma, 20.0f, 1.2f);
+}
+
+void AgentShotState_MiniPlasmaBullet::Update(Missile& missile)
+{
+    FlyLooping(missile, 1.0f);
+}
+
+void AgentShotState_MiniPlasmaBullet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawSoftLight(missile, view, scrollX);
+}
+
+float AgentShotState_MiniPlasmaBullet::GetDamage(Missile&)
+{
+    return 20.0f * EnemyDifficulty().enemyShotDamage;
+}
+
+AgentShotState_PlasmaBulletHoming& AgentShotState_PlasmaBulletHoming::Instance()
+{
+    static AgentShotState_PlasmaBulletHoming instance;
+    return instance;
+}
+
+void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
+{
+    PlaceAtParent(missile);
+    missile.spriteSet = SpritePlasmaShotHoming;
+    missile.frame = loopFirst;
+    PlayEnemySound(3, SoundMissile, 20.0f, 1.0f);
+}
+
+void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
+{
+    if (!IsInPlayfield(missile))
+    {
+        Free(missile);
+        return;
+    }
+    if (AnimateForward(missile, 0.5f, loopLast))
+        missile.frame = loopFirst;
+
+    World& world = World::Get();
+    const float a = world.GetDifficulty().gameSpeed;
+    float heading = std::atan2(missile.vx, -missile.vy) / degreesToRadians;
+    const float speed = std::sqrt(missile.vx * missile.vx + missile.vy * missile.vy) + homingAcceleration * a;
+
+    Player& ship = world.GetPlayers().GetPlayer(0);
+    const bool steering = ship.IsCollidable();
+    if (steering)
+    {
+        const float wanted =
+            lumora::NormaliseAngle(std::atan2(ship.x - missile.x, -(ship.y - missile.y)) / degreesToRadians);
+        heading = lumora::NormaliseAngle(heading);
+        lumora::TurnTowards(heading, wanted, homingTurnRate * a);
+    }
+    missile.vx = std::sin(heading * degreesToRadians) * speed;
+    missile.vy = -std::cos(heading * degreesToRadians) * speed;
+    missile.Move();
+
+    if (steering)
+    {
+        const float dx = ship.x - missile.x;
+        const float dy = ship.y - missile.y;
+        const float closeness = 1.0f - std::sqrt(dx * dx + dy * dy) / world.GetViewHeight();
+        lumora::ISoundPlayer* sound = world.GetServices().GetSoundPlayer();
+        if (closeness > 0.0f && sound != nullptr)
+            sound->PlayLoop(2, SoundMissileFlight, 15.0f * closeness, 1.0f);
+    }
+}
+
+void AgentShotState_PlasmaBulletHoming::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawOrangeLight(missile, view, scrollX);
+}
+
+void AgentShotState_PlasmaBulletHoming::OnCollision(Missile& missile, Entity& other, float)
+{
+    Splash(missile, other, AgentShotState_PlasmaBulletHomingExplosion::Instance());
+}
+
+float AgentShotState_PlasmaBulletHoming::GetDamage(Missile&)
+{
+    return 60.0f * EnemyDifficulty().enemyShotDamage;
+}
+
+AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Instance()
+{
+    static AgentShotState_PlasmaBulletExplosion instance;
+    return instance;
+}
+
+void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
+{
+    missile.frame = splashFirst;
+    missile.vx = -missile.vx * 0.5f;
+    missile.vy = -missile.vy * 0.5f;
+    PlayEnemySound(3, SoundPlasmaHit, 25.0f, 1.0f);
+}
+
+void AgentShotState_PlasmaBulletExplosion::Update(Missile& missile)
+{
+    if (AnimateForward(missile, 0.5f, splashLast))
+    {
+        Free(missile);
+        return;
+    }
+    missile.Move();
+}
+
+void AgentShotState_PlasmaBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawGreenLight(missile, view, scrollX);
+}
+
+AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExplosion::Instance()
+{
+    static AgentShotState_PlasmaBulletHomingExplosion instance;
+    return instance;
+}
+
+void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
+{
+    missile.frame = splashFirst;
+    missile.vx = -missile.vx * 0.25f;
+    missile.vy = -missile.vy * 0.25f;
+    PlayEnemySound(3, SoundPlasmaHit, 25.0f, 0.8f);
+}
+
+void AgentShotState_PlasmaBulletHomingExplosion::DrawLights(Missile& missile, lumora::IView& view,
+                                                            float scrollX)
+{
+    DrawOrangeLight(missile, view, scrollX);
+}
+
+AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::Instance()
+{
+    static AgentShotState_PlasmaBulletMuzzleFlash instance;
+    return instance;
+}
+
+void AgentShotState_PlasmaBulletMuzzleFlash::Enter(Missile& missile)
+{
+    missile.frame = 6.0f;
+    missile.spriteSet = SpritePlasmaShot;
+    missile.scale = 1.8f;
+}
+
+void AgentShotState_PlasmaBulletMuzzleFlash::Update(Missile& missile)
+{
+    if (AnimateForward(missile, 1.0f, loopLast))
+    {
+        Free(missile);
+        return;
+    }
+    missile.Move();
+}
+
+void AgentShotState_PlasmaBulletMuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+{
+    DrawGreenLight(missile, view, scrollX);
+}

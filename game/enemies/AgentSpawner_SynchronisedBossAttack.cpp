@@ -1,0 +1,16 @@
+// Passes one attack command to every agent of the "Agents" pool.
+#include "game/enemies/AgentSpawner_SynchronisedBossAttack.h"
+
+#include "game/enemies/AgentState.h"
+#include "game/world/World.h"
+
+void AgentSpawner_SynchronisedBossAttack::Update(lumora::RandomNumberGenerator&)
+{
+    AgentManager& agents = World::Get().GetAgents();
+    for (std::uint32_t i = 0; i < agents.GetCount(); ++i)
+    {
+        Agent& agent = agents.GetAgent(i);
+        agent.state->SynchronisedAttack(agent, attackKind);
+    }
+    finished = true;
+}

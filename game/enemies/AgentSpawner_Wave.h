@@ -1,0 +1,35 @@
+// A spawner that spreads a wave of agents evenly over a few seconds, thinned out on the easier levels.
+#pragma once
+
+#include "game/enemies/AgentSpawner.h"
+
+#include <cstdint>
+
+// How many of a wave of n agents a level brings: the easier levels drop some from the larger waves.
+std::uint32_t EffectiveCount(std::uint32_t n, std::int32_t difficulty);
+
+class AgentSpawner_Wave : public AgentSpawner
+{
+public:
+    AgentSpawner_Wave(float startTime, float duration, std::uint32_t count, float xMinPercent,
+                      float xMaxPercent);
+
+    void Reset() override;
+    // The first agent on the first update, the last when the time runs out, at most one per frame.
+    void Update(lumora::RandomNumberGenerator& rng) override;
+    // Brings one agent into play; does nothing when its pool has no free slot.
+    virtual void Spawn(lumora::RandomNumberGenerator& rng) = 0;
+
+    // The count at the difficulty of the game in progress.
+    std::uint32_t GetEffectiveCount() const;
+    // A spawn x in the band, in world units.
+    float RandomX(lumora::RandomNumberGenerator& rng) const;
+
+    float duration;
+    std::uint32_t count;
+    float timeLeft = 0.0f;
+    std::uint32_t countLeft = 0;
+    // The spawn band, in percent of the playfield width.
+    float xMinPercent;
+    float xMaxPercent;
+};

@@ -1,0 +1,163 @@
+// The bomber's flight, firing, pod drop and explosion.
+#include "game/enemies/AgentState_Bomber.h"
+
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/frame/IGameServices.h"
+#include "engine/system/RandomNumberGenerator.h"
+#include "game/enemies/Agent.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentShotState.h"
+#include "game/enemies/HeavyAgentHelpers.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/World.h"
+
+#include <algorithm>
+
+namespace
+{
+// The bomber weaves between plus and minus this sideways speed (times gameSpeed).
+constexpr float weaveSpeed = 4.0f;
+constexpr float weaveStep = 0.1f;
+} // namespace
+
+void AgentState_Bomber_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawSprite(agent, view, scrollX);
+}
+
+void AgentState_Bomber_BASE::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
+{
+    agent.DrawGlow(view, scrollX, 86.0f, 89.0f, -17.0f, 3.5f);
+}
+
+float AgentState_Bomber_BASE::GetDamage(Agent& agent)
+{
+    return agent.hitPoints;
+}
+
+void AgentState_Bomber_BASE::Kill(Agent& agent)
+{
+    DropEnergyPod(agent, 2.0f * EnemyDifficulty().gameSpeed);
+    agent.SetState(AgentState_Bomber_Explosion::Instance());
+}
+
+std::int32_t AgentState_Bomber_BASE::GetScore(Agent&)
+{
+    return ScaledScore(1000.0f);
+}
+
+bool AgentState_Bomber_BASE::TakeDamage(Agent& agent, float damage)
+{
+    if (damage > 0.0f)
+        agent.glow = std::clamp(agent.hitPoints / bomberHitPoints * 80.0f, 0.0f, 100.0f);
+    return AgentState::TakeDamage(agent, damage);
+}
+
+AgentState_Bomber_FlyingDown& AgentState_Bomber_FlyingDown::Instance()
+{
+    static AgentState_Bomber_FlyingDown instance;
+    return instance;
+}
+
+void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
+{
+    const Difficulty& level = EnemyDifficulty();
+    const float a = level.gameSpeed;
+    agent.hitPoints = bomberHitPoints;
+    agent.spriteSet = 12;
+    agent.frame = 49.0f;
+    agent.fireTimer = World::Get().GetAgentMissiles().GetRandom().Range(0.0f, 2.0f * level.enemyFireDelay);
+    agent.scale = 1.35f;
+    // It first swings outwards, then back across.
+    if (agent.x >= playfieldWidth / 2.0f)
+    {
+        agent.sway = -weaveStep * a;
+        agent.vx = weaveSpeed * a;
+    }
+    else
+    {
+        agent.sway = weaveStep * a;
+        agent.vx = -weaveSpeed * a;
+    }
+}
+
+void AgentState_Bomber_FlyingDown::Update(Agent& agent)
+{
+    const Difficulty& level = EnemyDifficulty();
+    const float a = level.gameSpeed;
+    agent.vx += agent.sway;
+    if (agent.vx >= weaveSpeed * a)
+    {
+        agent.sway = -weaveStep * a;
+        agent.vx = weaveSpeed * a;
+    }
+    if (agent.vx <= -weaveSpeed * a)
+    {
+        agent.sway = weaveStep * a;
+        agent.vx = -weaveSpeed * a;
+    }
+    // It dives faster once past the middle of the screen.
+    if (agent.y > 600.0f)
+        agent.vy += 0.15f * a;
+    agent.ClampVelocity(weaveSpeed * a, 14.0f * a);
+    agent.Move();
+    if (!IsInPlayfield(agent) && agent.y > 0.0f)
+    {
+        agent.SetState(AgentState_NotInUse::Instance());
+        return;
+    }
+    if (agent.glow > 0.0f)
+        agent.glow = std::max(0.0f, agent.glow - 4.0f);
+
+    World& world = World::Get();
+    agent.fireTimer -= agentSecondsPerFrame;
+    if (agent.fireTimer <= 0.0f)
+    {
+        MissileManager& missiles = world.GetAgentMissiles();
+        agent.fireTimer =
+            missiles.GetRandom().Range(1.5f * level.enemyFireDelay, 2.0f * level.enemyFireDelay);
+        // A slow launch: the homing shot accelerates by itself.
+        FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 2.0f * a);
+    }
+    agent.PlayEngineSound(0, 4, 15.0f, 50.0f, 0.8f);
+    agent.BankFrame(25.0f, 37.0f, 49.0f, weaveSpeed * a);
+}
+
+AgentState_Bomber_Explosion& AgentState_Bomber_Explosion::Instance()
+{
+    static AgentState_Bomber_Explosion instance;
+    return instance;
+}
+
+void AgentState_Bomber_Explosion::Enter(Agent& agent)
+{
+    agent.vx *= 0.5f;
+    agent.vy *= 0.5f;
+    SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.25f, 1.25f);
+    SpawnDebrisScaled(agent, 21.0f, DebrisKind::FireballTiny, 1.5f, 0.75f);
+    SpawnDebrisScaled(agent, 31.0f, DebrisKind::ShrapnelShipShaped, 1.25f, 0.75f);
+    agent.spriteSet = 18;
+    agent.frame = 0.0f;
+    agent.scale = 1.65f;
+    PlayEnemySound(4, 9, 50.0f, 1.0f);
+}
+
+void AgentState_Bomber_Explosion::Update(Agent& agent)
+{
+    if (agent.frame < 20.0f)
+        LaunchSecondaryBlast(agent, 194.4f, 0.35f, 0.75f);
+    agent.Decelerate(0.05f * EnemyDifficulty().gameSpeed, 0.05f * EnemyDifficulty().gameSpeed);
+    agent.Move();
+    if (AnimateForward(agent, 0.5f, 45.0f))
+        agent.SetState(AgentState_NotInUse::Instance());
+}
+
+void AgentState_Bomber_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawSprite(agent, view, scrollX);
+}
+
+void AgentState_Bomber_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawExplosionLightA(agent, view, scrollX, 1.5f);
+}

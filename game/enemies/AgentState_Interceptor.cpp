@@ -1,0 +1,490 @@
+// Interceptor and mini-interceptor behaviour: the dive, the flip and climb, the sideways spin, firing and
+// the explosions, with the two sizes' differences in one table each.
+#include "game/enemies/AgentState_Interceptor.h"
+
+#include "engine/system/RandomNumberGenerator.h"
+#include "game/enemies/Agent.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/AgentShotState.h"
+#include "game/flow/GameResources.h"
+#include "game/world/Difficulty.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/World.h"
+
+// What distinguishes the two sizes. Speeds are multiplied by gameSpeed, intervals by enemyFireDelay.
+struct InterceptorDesign
+{
+    int spriteSet;
+    float hitPoints;
+    float flyingScale;
+    // First interval: Range(0, firstFireMax x G).
+    float firstFireMax;
+    // Later intervals: Range(fireMin x G, fireMax x G) x the state's factor.
+    float fireMin;
+    float fireMax;
+    // Firing factor while climbing: below 1 fires more often, above 1 less often.
+    float climbFireFactor;
+    MissileState& (*shot)();
+    float shotSpeed;
+    float climbAcceleration;
+    float climbSpeedLimit;
+    // The mini-interceptor's sideways dive speeds up to this (0: constant velocity).
+    float sidewaysDiveSpeed;
+    float enginePitch;
+    AgentState& (*flip)();
+    AgentState& (*spin)();
+    AgentState& (*climb)();
+    AgentState& (*explosion)();
+};
+
+namespace
+{
+constexpr float diveFrame = 49.0f;
+constexpr float climbFrame = 33.0f;
+constexpr float flipFirst = 0.0f;
+constexpr float flipLast = 16.0f;
+constexpr float rollFirst = 82.0f;
+constexpr float rollLast = 98.0f;
+constexpr float spinFirst = 99.0f;
+constexpr float spinLast = 131.0f;
+constexpr float explosionLastFrame = 45.0f;
+// Above the top edge by more than a sprite: a climbing interceptor has gone.
+constexpr float climbOutY = -64.0f;
+
+template <class T> AgentState& StateOf()
+{
+    return T::Instance();
+}
+
+MissileState& PlasmaBullet()
+{
+    return AgentShotState_PlasmaBullet::Instance();
+}
+
+MissileState& MiniPlasmaBullet()
+{
+    return AgentShotState_MiniPlasmaBullet::Instance();
+}
+
+const InterceptorDesign interceptor = {
+    SpriteInterceptor,
+    80.0f,
+    0.95f,
+    2.0f,
+    1.0f,
+    2.0f,
+    0.25f,
+    &PlasmaBullet,
+    10.0f,
+    0.3f,
+    12.0f,
+    0.0f,
+    1.2f,
+    &StateOf<AgentState_Interceptor_FlyingUp_Flip>,
+    &StateOf<AgentState_Interceptor_FlyingUp_Spin>,
+    &StateOf<AgentState_Interceptor_FlyingUp>,
+    &StateOf<AgentState_Interceptor_Explosion>,
+};
+
+const InterceptorDesign miniInterceptor = {
+    SpriteMiniInterceptor,
+    60.0f,
+    0.75f,
+    1.0f,
+    0.75f,
+    1.0f,
+    2.0f,
+    &MiniPlasmaBullet,
+    12.0f,
+    0.4f,
+    14.0f,
+    7.5f,
+    1.0f,
+    &StateOf<AgentState_MiniInterceptor_FlyingUp_Flip>,
+    &StateOf<AgentState_MiniInterceptor_FlyingUp_Spin>,
+    &StateOf<AgentState_MiniInterceptor_FlyingUp>,
+    &StateOf<AgentState_MiniInterceptor_Explosion>,
+};
+
+float A()
+{
+    return EnemyDifficulty().gameSpeed;
+}
+
+float AnimationStep()
+{
+    return 0.5f * EnemyDifficulty().enemySpeed;
+}
+
+lumora::RandomNumberGenerator& ShotRandom()
+{
+    return World::Get().GetAgentMissiles().GetRandom();
+}
+
+void NewFireInterval(Agent& agent, const InterceptorDesign& design, float factor)
+{
+    const float g = EnemyDifficulty().enemyFireDelay;
+    agent.fireTimer = ShotRandom().Range(design.fireMin * g, design.fireMax * g) * factor;
+}
+
+void Fire(Agent& agent, const InterceptorDesign& design, float factor)
+{
+    agent.fireTimer -= agentSecondsPerFrame;
+    if (agent.fireTimer > 0.0f)
+        return;
+    agent.fireTimer = 0.0f;
+    NewFireInterval(agent, design, factor);
+    FireAtFirstShip(agent, design.shot(), design.shotSpeed * EnemyDifficulty().enemyShotSpeed);
+}
+
+void EngineSound(Agent& agent, const InterceptorDesign& design)
+{
+    agent.PlayEngineSound(0, SoundInterceptor, 12.0f, 50.0f, design.enginePitch);
+}
+
+void EnterFlying(Agent& agent, const InterceptorDesign& design, float frame)
+{
+    agent.hitPoints = design.hitPoints;
+    agent.spriteSet = design.spriteSet;
+    agent.frame = frame;
+    agent.fireTimer = ShotRandom().Range(0.0f, design.firstFireMax * EnemyDifficulty().enemyFireDelay);
+    agent.scale = design.flyingScale;
+}
+
+void UpdateDive(Agent& agent, const InterceptorDesign& design)
+{
+    agent.Move();
+    agent.BankFrameSplit(131.0f, 129.0f, 100.0f, 102.0f, 2.0f * A());
+    if (agent.turnY <= agent.y)
+        agent.SetState(design.flip());
+    Fire(agent, design, 1.0f);
+    EngineSound(agent, design);
+}
+
+void EnterFlipOrRoll(Agent& agent, const InterceptorDesign& design, float frame)
+{
+    agent.frame = frame;
+    agent.spriteSet = design.spriteSet;
+    PlayEnemySound(11, SoundInterceptorFlip, 25.0f, 1.0f);
+}
+
+void UpdateFlip(Agent& agent, const InterceptorDesign& design)
+{
+    agent.vy -= design.climbAcceleration * A();
+    agent.Move();
+    if (AnimateForward(agent, AnimationStep(), flipLast))
+        agent.SetState(design.spin());
+    EngineSound(agent, design);
+}
+
+void UpdateRoll(Agent& agent, const InterceptorDesign& design)
+{
+    agent.vy -= design.climbAcceleration * A();
+    agent.Move();
+    if (AnimateForward(agent, AnimationStep(), rollLast))
+        agent.SetState(design.climb());
+    Fire(agent, design, design.climbFireFactor);
+    EngineSound(agent, design);
+}
+
+void UpdateClimb(Agent& agent, const InterceptorDesign& design)
+{
+    const float a = A();
+    agent.vy -= design.climbAcceleration * a;
+    agent.ClampVelocity(design.climbSpeedLimit * a, design.climbSpeedLimit * a);
+    agent.Move();
+    if (agent.y < climbOutY)
+    {
+        // Gone: a freed slot neither fires nor sounds its engine.
+        agent.SetState(AgentState_NotInUse::Instance());
+        return;
+    }
+    Fire(agent, design, design.climbFireFactor);
+    EngineSound(agent, design);
+}
+
+void UpdateSideways(Agent& agent, const InterceptorDesign& design)
+{
+    const float a = A();
+    agent.Move();
+    if (design.sidewaysDiveSpeed > 0.0f && agent.vy < design.sidewaysDiveSpeed * a)
+        agent.vy += 0.25f * a;
+    if (agent.turnY <= agent.y)
+    {
+        if (agent.vx == 0.0f)
+        {
+            const float r = World::Get().GetAgents().GetRandom().Range(0.0f, 1.0f);
+            const int side = static_cast<int>(2.0f * r);
+            agent.vx = side == 0 ? 3.0f * a : -3.0f * a;
+        }
+        else if (agent.vx > 0.0f)
+        {
+            if (AnimateForward(agent, AnimationStep(), spinLast))
+                agent.frame = spinFirst;
+        }
+        else if (AnimateBackward(agent, AnimationStep(), spinFirst))
+        {
+            agent.frame = spinLast;
+        }
+    }
+    if (!IsInPlayfield(agent))
+    {
+        agent.SetState(AgentState_NotInUse::Instance());
+        return;
+    }
+    Fire(agent, design, 1.0f);
+    EngineSound(agent, design);
+}
+
+void EnterExplosion(Agent& agent, float shrapnel, float fireballs, float shipShaped, float pitch)
+{
+    agent.vx *= 0.5f;
+    agent.vy *= 0.5f;
+    SpawnExplosionDebris(agent, shrapnel, fireballs, shipShaped);
+    agent.spriteSet = SpriteExplMedium;
+    agent.frame = 0.0f;
+    PlayEnemySound(4, SoundExplMedium, 35.0f, pitch);
+}
+} // namespace
+
+float AgentState_InterceptorFamily_BASE::GetDamage(Agent& agent)
+{
+    return agent.hitPoints;
+}
+
+void AgentState_InterceptorFamily_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawSprite(agent, view, scrollX);
+}
+
+std::int32_t AgentState_InterceptorFamily_BASE::GetScore(Agent&)
+{
+    return ScaledScore(100.0f);
+}
+
+void AgentState_InterceptorFamily_BASE::Kill(Agent& agent)
+{
+    const InterceptorDesign& design = Design();
+    agent.SetState(design.explosion());
+    // The mini-interceptor's explosion keeps a fixed, smaller size.
+    if (&design == &miniInterceptor)
+        agent.scale = 0.85f;
+}
+
+const InterceptorDesign& AgentState_Interceptor_BASE::Design() const
+{
+    return interceptor;
+}
+
+const InterceptorDesign& AgentState_MiniInterceptor_BASE::Design() const
+{
+    return miniInterceptor;
+}
+
+AgentState_Interceptor_FlyingDown& AgentState_Interceptor_FlyingDown::Instance()
+{
+    static AgentState_Interceptor_FlyingDown instance;
+    return instance;
+}
+
+void AgentState_Interceptor_FlyingDown::Enter(Agent& agent)
+{
+    EnterFlying(agent, interceptor, diveFrame);
+}
+
+void AgentState_Interceptor_FlyingDown::Update(Agent& agent)
+{
+    UpdateDive(agent, interceptor);
+}
+
+AgentState_Interceptor_FlyingUp_Flip& AgentState_Interceptor_FlyingUp_Flip::Instance()
+{
+    static AgentState_Interceptor_FlyingUp_Flip instance;
+    return instance;
+}
+
+void AgentState_Interceptor_FlyingUp_Flip::Enter(Agent& agent)
+{
+    EnterFlipOrRoll(agent, interceptor, flipFirst);
+}
+
+void AgentState_Interceptor_FlyingUp_Flip::Update(Agent& agent)
+{
+    UpdateFlip(agent, interceptor);
+}
+
+AgentState_Interceptor_FlyingUp_Spin& AgentState_Interceptor_FlyingUp_Spin::Instance()
+{
+    static AgentState_Interceptor_FlyingUp_Spin instance;
+    return instance;
+}
+
+void AgentState_Interceptor_FlyingUp_Spin::Enter(Agent& agent)
+{
+    EnterFlipOrRoll(agent, interceptor, rollFirst);
+    NewFireInterval(agent, interceptor, interceptor.climbFireFactor);
+}
+
+void AgentState_Interceptor_FlyingUp_Spin::Update(Agent& agent)
+{
+    UpdateRoll(agent, interceptor);
+}
+
+AgentState_Interceptor_FlyingUp& AgentState_Interceptor_FlyingUp::Instance()
+{
+    static AgentState_Interceptor_FlyingUp instance;
+    return instance;
+}
+
+void AgentState_Interceptor_FlyingUp::Enter(Agent& agent)
+{
+    agent.frame = climbFrame;
+    agent.spriteSet = interceptor.spriteSet;
+}
+
+void AgentState_Interceptor_FlyingUp::Update(Agent& agent)
+{
+    UpdateClimb(agent, interceptor);
+}
+
+AgentState_Interceptor_SpinOffSideways& AgentState_Interceptor_SpinOffSideways::Instance()
+{
+    static AgentState_Interceptor_SpinOffSideways instance;
+    return instance;
+}
+
+void AgentState_Interceptor_SpinOffSideways::Enter(Agent& agent)
+{
+    EnterFlying(agent, interceptor, spinFirst);
+}
+
+void AgentState_Interceptor_SpinOffSideways::Update(Agent& agent)
+{
+    UpdateSideways(agent, interceptor);
+}
+
+AgentState_MiniInterceptor_FlyingDown& AgentState_MiniInterceptor_FlyingDown::Instance()
+{
+    static AgentState_MiniInterceptor_FlyingDown instance;
+    return instance;
+}
+
+void AgentState_MiniInterceptor_FlyingDown::Enter(Agent& agent)
+{
+    EnterFlying(agent, miniInterceptor, diveFrame);
+}
+
+void AgentState_MiniInterceptor_FlyingDown::Update(Agent& agent)
+{
+    UpdateDive(agent, miniInterceptor);
+}
+
+AgentState_MiniInterceptor_FlyingUp_Flip& AgentState_MiniInterceptor_FlyingUp_Flip::Instance()
+{
+    static AgentState_MiniInterceptor_FlyingUp_Flip instance;
+    return instance;
+}
+
+void AgentState_MiniInterceptor_FlyingUp_Flip::Enter(Agent& agent)
+{
+    EnterFlipOrRoll(agent, miniInterceptor, flipFirst);
+}
+
+void AgentState_MiniInterceptor_FlyingUp_Flip::Update(Agent& agent)
+{
+    UpdateFlip(agent, miniInterceptor);
+}
+
+AgentState_MiniInterceptor_FlyingUp_Spin& AgentState_MiniInterceptor_FlyingUp_Spin::Instance()
+{
+    static AgentState_MiniInterceptor_FlyingUp_Spin instance;
+    return instance;
+}
+
+void AgentState_MiniInterceptor_FlyingUp_Spin::Enter(Agent& agent)
+{
+    EnterFlipOrRoll(agent, miniInterceptor, rollFirst);
+    NewFireInterval(agent, miniInterceptor, miniInterceptor.climbFireFactor);
+}
+
+void AgentState_MiniInterceptor_FlyingUp_Spin::Update(Agent& agent)
+{
+    UpdateRoll(agent, miniInterceptor);
+}
+
+AgentState_MiniInterceptor_FlyingUp& AgentState_MiniInterceptor_FlyingUp::Instance()
+{
+    static AgentState_MiniInterceptor_FlyingUp instance;
+    return instance;
+}
+
+void AgentState_MiniInterceptor_FlyingUp::Enter(Agent& agent)
+{
+    agent.frame = climbFrame;
+    agent.spriteSet = miniInterceptor.spriteSet;
+}
+
+void AgentState_MiniInterceptor_FlyingUp::Update(Agent& agent)
+{
+    UpdateClimb(agent, miniInterceptor);
+}
+
+AgentState_MiniInterceptor_SpinOffSideways& AgentState_MiniInterceptor_SpinOffSideways::Instance()
+{
+    static AgentState_MiniInterceptor_SpinOffSideways instance;
+    return instance;
+}
+
+void AgentState_MiniInterceptor_SpinOffSideways::Enter(Agent& agent)
+{
+    EnterFlying(agent, miniInterceptor, spinFirst);
+}
+
+void AgentState_MiniInterceptor_SpinOffSideways::Update(Agent& agent)
+{
+    UpdateSideways(agent, miniInterceptor);
+}
+
+void AgentState_InterceptorFamily_Explosion::Update(Agent& agent)
+{
+    const float slowing = 0.05f * A();
+    agent.Decelerate(slowing, slowing);
+    agent.Move();
+    if (AnimateForward(agent, 0.5f, explosionLastFrame))
+        agent.SetState(AgentState_NotInUse::Instance());
+}
+
+void AgentState_InterceptorFamily_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawSprite(agent, view, scrollX);
+}
+
+void AgentState_InterceptorFamily_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawExplosionLightA(agent, view, scrollX, 1.0f);
+}
+
+AgentState_Interceptor_Explosion& AgentState_Interceptor_Explosion::Instance()
+{
+    static AgentState_Interceptor_Explosion instance;
+    return instance;
+}
+
+void AgentState_Interceptor_Explosion::Enter(Agent& agent)
+{
+    EnterExplosion(agent, 11.0f, 9.0f, 11.0f, 1.0f);
+    lumora::RandomNumberGenerator& random = World::Get().GetExplosions().GetRandom();
+    agent.rotation = random.Range(0.0f, 360.0f);
+    agent.scale = random.Range(1.1f, 1.2f);
+}
+
+AgentState_MiniInterceptor_Explosion& AgentState_MiniInterceptor_Explosion::Instance()
+{
+    static AgentState_MiniInterceptor_Explosion instance;
+    return instance;
+}
+
+void AgentState_MiniInterceptor_Explosion::Enter(Agent& agent)
+{
+    EnterExplosion(agent, 7.0f, 13.0f, 11.0f, 1.2f);
+}

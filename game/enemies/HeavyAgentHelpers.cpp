@@ -1,0 +1,120 @@
+// Target ship queries, and the debris, blasts, smoke and pods of the large enemies.
+#include "game/enemies/HeavyAgentHelpers.h"
+
+#include "engine/system/RandomNumberGenerator.h"
+#include "game/enemies/Agent.h"
+#include "game/world/CollectableState.h"
+#include "game/world/EntityHelpers.h"
+#include "game/world/ExplosionState.h"
+#include "game/world/ParticleState.h"
+#include "game/world/Player.h"
+#include "game/world/PlayerState.h"
+#include "game/world/World.h"
+
+Player& FirstShip()
+{
+    return World::Get().GetPlayers().GetPlayer(0);
+}
+
+bool FirstShipIsTarget()
+{
+    return FirstShip().IsCollidable();
+}
+
+bool AnyShipInPlay()
+{
+    PlayerManager& players = World::Get().GetPlayers();
+    for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
+    {
+        Player& ship = players.GetPlayer(i);
+        if (ship.state != nullptr && ship.state->IsInUse())
+            return true;
+    }
+    return false;
+}
+
+float StepTowards(float own, float target, float amount)
+{
+    return target <= own ? -amount : amount;
+}
+
+namespace
+{
+MissileState& DebrisState(DebrisKind kind)
+{
+    switch (kind)
+    {
+    case DebrisKind::FireballTiny:
+        return ParticleState_FireballTiny::Instance();
+    case DebrisKind::ShrapnelShipShaped:
+        return ParticleState_ShrapnelShipShaped::Instance();
+    case DebrisKind::RockShrapnel:
+        return ParticleState_RockShrapnel::Instance();
+    case DebrisKind::Shrapnel:
+        break;
+    }
+    return ParticleState_Shrapnel::Instance();
+}
+} // namespace
+
+void SpawnDebris(Agent& source, float count, DebrisKind kind)
+{
+    SpawnBurst(source, count, DebrisState(kind));
+}
+
+void SpawnDebrisScaled(Agent& source, float count, DebrisKind kind, float scale, float speedFactor)
+{
+    SpawnBurstScaled(source, count, DebrisState(kind), scale, speedFactor);
+}
+
+void LaunchSecondaryBlast(Agent& source, float maxDistance, float scaleMin, float scaleMax)
+{
+    MissileManager& explosions = World::Get().GetExplosions();
+    Missile* blast = explosions.FindFree();
+    if (blast == nullptr)
+        return;
+    Launch(*blast, source, ExplosionState_Exploding::Instance());
+    lumora::RandomNumberGenerator& random = explosions.GetRandom();
+    const float distance = random.Range(0.0f, maxDistance);
+    const float angle = random.Range(0.0f, 360.0f);
+    blast->PlaceAround(source, angle, distance);
+    blast->scale = random.Range(scaleMin, scaleMax);
+}
+
+void LaunchDamageSmoke(Agent& boss)
+{
+    MissileManager& explosions = World::Get().GetExplosions();
+    Missile* smoke = explosions.FindFree();
+    if (smoke == nullptr)
+        return;
+    Launch(*smoke, boss, ExplosionState_Burning::Instance());
+    lumora::RandomNumberGenerator& random = explosions.GetRandom();
+    const float distance = random.Range(0.0f, 20.0f) * boss.scale;
+    const float angle = random.Range(0.0f, 360.0f);
+    smoke->PlaceAround(boss, angle, distance);
+    // The smoke rises from the hull, not from its centre.
+    smoke->y -= 30.0f;
+    smoke->scale = random.Range(0.5f, 0.75f) * boss.scale;
+    smoke->vx = boss.vx * 0.5f + random.Range(-1.0f, 1.0f);
+    smoke->vy = boss.vy * 0.5f + random.Range(-0.5f, -1.5f);
+}
+
+void LaunchRockBlast(Agent& source, float scale)
+{
+    Missile* blast = World::Get().GetExplosions().FindFree();
+    if (blast == nullptr)
+        return;
+    Launch(*blast, source, ExplosionState_ExplosionRock::Instance());
+    blast->scale = scale;
+}
+
+bool DropEnergyPod(Agent& source, float vy)
+{
+    Missile* pod = World::Get().GetCollectables().FindFree();
+    if (pod == nullptr)
+        return false;
+    Launch(*pod, source, CollectableState_EnergyPod::Instance());
+    pod->vx = 0.0f;
+    pod->vy = vy;
+    return true;
+}

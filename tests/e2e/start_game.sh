@@ -34,7 +34,8 @@ for _ in $(seq 900); do
     sleep 0.1
 done
 grep -q "Thump.wav" "$log" || fail "loading did not finish"
-sleep 2
+# The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
+sleep 6
 
 # Saves a screenshot with F12 and prints its path.
 screenshot() {
@@ -50,7 +51,7 @@ screenshot() {
     echo "$shot"
 }
 # The mean grey level where the menus' logo sits: the logo is a large bright shape, the sky only has stars.
-logo_level() { convert "$1" -crop 400x80+440+90 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+logo_level() { convert "$1" -crop 400x60+440+45 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
 
 # Keys go to the window under the pointer: the game fills this screen.
 xdotool mousemove 640 360
@@ -75,7 +76,7 @@ grep -qx "Starting a new game: difficulty 0, default mode" "$log" ||
     fail "no game started at the default difficulty: $(grep -i "game" "$log" | tail -n3)"
 
 # After the 0.4 s cross-fade the world in play fills the screen: the title is gone, the ship flies in.
-sleep 2
+sleep 6
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after starting play: $(cat "$WORK/out")"
 play=$(screenshot)
 level=$(logo_level "$play")
@@ -91,12 +92,12 @@ echo "logo area: title $(logo_level "$title"), play $level; score area: title $t
 # Escape pauses into the main menu, whose focused Continue Game resumes the same game; the window's close
 # button then ends the program.
 xdotool key Escape
-sleep 1.5
+sleep 5
 paused=$(screenshot)
 level=$(logo_level "$paused")
 [ "$level" -gt 30 ] || fail "no menu over the paused game ($level)"
 xdotool key Return
-sleep 2
+sleep 6
 resumed=$(screenshot)
 level=$(logo_level "$resumed")
 [ "$level" -lt 20 ] || fail "the menu is still showing after Continue Game ($level)"

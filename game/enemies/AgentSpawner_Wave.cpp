@@ -49,6 +49,7 @@ void AgentSpawner_Wave::Reset()
     AgentSpawner::Reset();
     timeLeft = duration;
     countLeft = GetEffectiveCount();
+    spawnsMade = 0;
 }
 
 void AgentSpawner_Wave::Update(lumora::RandomNumberGenerator& rng)
@@ -66,6 +67,7 @@ void AgentSpawner_Wave::Update(lumora::RandomNumberGenerator& rng)
     if (effective <= 1)
     {
         Spawn(rng);
+        ++spawnsMade;
         timeLeft = 0.0f;
         return;
     }
@@ -74,6 +76,7 @@ void AgentSpawner_Wave::Update(lumora::RandomNumberGenerator& rng)
         timeLeft <= static_cast<float>(countLeft - 1) * (duration / static_cast<float>(effective - 1)))
     {
         Spawn(rng);
+        ++spawnsMade;
         --countLeft;
     }
 }

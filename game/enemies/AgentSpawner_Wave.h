@@ -32,4 +32,6 @@ public:
     // The spawn band, in percent of the playfield width.
     float xMinPercent;
     float xMaxPercent;
+    // Spawns made this game, counting any that a full pool dropped.
+    std::uint32_t spawnsMade = 0;
 };

@@ -36,7 +36,10 @@ void Game::Run(int argc, char** argv)
 
     lumora::IGUIHost* host = lumora::GUIForm::GetHost();
     if (host == nullptr)
+    {
+        engine.GetEventLog() << "Game::Run: the engine has no state host; the game cannot show a screen\n";
         return;
+    }
     GameStates& states = GameStates::CreateProcessWide(engine, *host, world);
     lumora::GameState* first = states.MenuProfileNew;
     if (lumora::IPlayerProfiles* profiles = engine.GetPlayerProfiles())

@@ -61,7 +61,8 @@ void GameState_InGame::Update()
     bool shipLeft = false;
     for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
         shipLeft = shipLeft || players.GetPlayer(i).state->IsShipPresent();
-    if (!shipLeft)
+    // The level also ends when its music reaches the schedule's end.
+    if (!shipLeft || world.GetSpawnManager().HasLevelEnded())
         host.ChangeState(states.GameOver, 0.8f, 55.0f, false);
 }
 

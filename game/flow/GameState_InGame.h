@@ -1,4 +1,5 @@
-// The screen during play: runs the world each frame, watches for pause and for the end of the game.
+// The screen during play: runs the world each frame, watches for pause and for the end of the game (no ship
+// left, or the level's music at its end).
 #pragma once
 
 #include "engine/frame/GameState.h"

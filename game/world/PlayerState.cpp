@@ -170,10 +170,8 @@ void PlayerState_SpinOff::Update(Player& player)
     player.Bank();
     player.rollFrames = Player::fullRollFrames;
     player.Move();
+    // Out of sight it stays present, so the game's end reports the level as ended with a ship alive; the
+    // camera eases slowly meanwhile.
     if (!IsInPlayfield(player))
-    {
-        // Gone: the camera eases back to the middle and, with no ship left in play, the game can end.
         World::Get().SetScrollEaseFrames(spinOffEaseFrames);
-        player.SetState(PlayerState_NotInUse::Instance());
-    }
 }

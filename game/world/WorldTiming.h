@@ -1,8 +1,10 @@
 // The world's frame timing: every timer counts seconds down by one frame's share.
 #pragma once
 
-// The world is stepped 60 times per second.
-constexpr float secondsPerFrame = 0.016666668f;
+#include "engine/frame/FrameRate.h"
+
+// The world is stepped once per frame.
+constexpr float secondsPerFrame = lumora::SecondsPerFrame;
 
 // Counts a timer in seconds down by one frame; true (and the timer 0) once it has run out. Summing a
 // sixtieth in floats leaves a residue of a few millionths, which would make a 2.5-second lifetime last 151

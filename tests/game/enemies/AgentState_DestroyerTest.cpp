@@ -3,6 +3,7 @@
 #include "game/enemies/AgentState_Destroyer.h"
 
 #include "game/enemies/HeavyAgentHelpers.h"
+#include "support/RecordingView.h"
 #include "tests/game/enemies/HeavyAgentFixture.h"
 
 #include <gtest/gtest.h>
@@ -237,4 +238,36 @@ TEST_F(HeavyAgentTest, DestroyerFiresBurstsOfThreeAndSmokesWhenLow)
     for (int i = 0; i < 10; ++i)
         world->Update();
     EXPECT_EQ(InUse(explosions), 5u);
+}
+
+TEST_F(HeavyAgentTest, DestroyerDarkensWhileDyingAndShowsItsEnergyBarUntilTheBlast)
+{
+    StartGame(0);
+    Agent& boss = PlaceBoss(Final(), 1040.0f, 500.0f);
+    boss.spriteSet = 13;
+    boss.frame = 70.0f;
+    boss.scale = 1.4f;
+    boss.OnCollision(Ship(), 1000.0f);
+    ASSERT_EQ(boss.state, &AgentState_Destroyer_Dying::Instance());
+
+    lumora_test::RecordingView view;
+    boss.Draw(view, 0.0f);
+    ASSERT_EQ(view.calls.size(), 1u);
+    EXPECT_EQ(view.calls[0].colour, lumora::Colour(255, 255, 255, 255));
+    boss.state->DrawHud(boss, view);
+    EXPECT_GE(view.Count("Gradient"), 1u);
+
+    // The last frame of dying: a quarter of the brightness.
+    for (int i = 0; i < 17; ++i)
+        boss.Update();
+    ASSERT_EQ(boss.state, &AgentState_Destroyer_Dying::Instance());
+    view.calls.clear();
+    boss.Draw(view, 0.0f);
+    EXPECT_NEAR(view.calls[0].colour.r, 255 * (0.25f + 0.75f / 18.0f), 2.0f);
+
+    UpdateUntilStateChanges(boss, 10);
+    ASSERT_EQ(boss.state, &AgentState_Destroyer_Explosion::Instance());
+    view.calls.clear();
+    boss.state->DrawHud(boss, view);
+    EXPECT_EQ(view.calls.size(), 0u);
 }

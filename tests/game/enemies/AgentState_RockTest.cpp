@@ -2,6 +2,8 @@
 // full rock pool.
 #include "game/enemies/AgentState_Rock.h"
 
+#include "game/enemies/AgentState_GunTurret.h"
+#include "support/RecordingView.h"
 #include "tests/game/enemies/HeavyAgentFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +143,42 @@ TEST_F(HeavyAgentTest, RandomRockFramesCoverAllThreeShapes)
         seen[RockShapeFrame(frame) / 80] = true;
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+}
+
+TEST_F(HeavyAgentTest, RocksAreTintedBySizeAndTheTurretStandsOnItsRockBase)
+{
+    StartGame(0);
+    const struct
+    {
+        float scale;
+        lumora::Colour tint;
+    } cases[] = {
+        {0.9f, {0xFF, 0xB0, 0x60, 0xFF}},
+        {1.0f, {0xFF, 0xC0, 0x80, 0xFF}},
+        {1.99f, {0xFF, 0xC0, 0x80, 0xFF}},
+        {2.0f, {0xFF, 0xD0, 0xA0, 0xFF}},
+    };
+    for (const auto& c : cases)
+    {
+        lumora_test::RecordingView view;
+        Agent* rock = CreateRock(500.0f, 300.0f, 0.0f, 1.0f, c.scale, 12.0f);
+        ASSERT_NE(rock, nullptr);
+        rock->Draw(view, 100.0f);
+        ASSERT_EQ(view.calls.size(), 1u);
+        EXPECT_EQ(view.calls[0].colour, c.tint) << "scale " << c.scale;
+        EXPECT_EQ(view.calls[0].x, 400.0f);
+        EXPECT_EQ(view.calls[0].frame, 12);
+        rock->Reset();
+    }
+
+    lumora_test::RecordingView view;
+    Agent& turret = Place(world->GetRocks(), AgentState_GunTurret::Instance(), 700.0f, 300.0f);
+    turret.Draw(view, 0.0f);
+    ASSERT_EQ(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0].set, 23);
+    EXPECT_EQ(view.calls[0].frame, 40);
+    EXPECT_FLOAT_EQ(view.calls[0].scale, 2.8f);
+    EXPECT_EQ(view.calls[0].colour, lumora::Colour(0xFF, 0xC0, 0x80, 0xFF));
+    EXPECT_EQ(view.calls[1].set, 24);
+    EXPECT_EQ(view.calls[1].angle, 180.0f);
 }

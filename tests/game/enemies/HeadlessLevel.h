@@ -50,6 +50,15 @@ public:
         services.soundPlayer.Clear();
     }
 
+    // Fast-forwards the script: everything due before the given second is left out, and play resumes there.
+    void SkipTo(float seconds)
+    {
+        for (const auto& spawner : world.GetSpawnManager().GetSpawners())
+            if (spawner->startTime < seconds)
+                spawner->finished = true;
+        frame = static_cast<int>(seconds * 60.0f);
+    }
+
     float Seconds() const { return static_cast<float>(frame) / 60.0f; }
     Player& Ship() { return world.GetPlayers().GetPlayer(0); }
 

@@ -3,7 +3,8 @@
 // that nothing grows.
 #include "game/enemies/AgentSpawnManager.h"
 
-#include "game/enemies/AgentState_Interceptor.h"
+#include "game/enemies/AgentState_Destroyer.h"
+#include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/enemies/SpawnSchedule.h"
 #include "game/flow/GameResources.h"
@@ -22,12 +23,18 @@ namespace
 // What a run of the level brought into play.
 struct LevelRun
 {
-    // New interceptors by their first state.
-    std::map<AgentState*, int> arrivals;
-    // Diagonal interceptors arriving while the 14-ship waves run.
-    int fourteenShipWave181 = 0;
-    int fourteenShipWave368 = 0;
+    // Agents brought by the waves of each kind.
+    std::map<SpawnKind, std::uint32_t> brought;
+    // What each 14-ship wave (at 181 s and 368 s) brought.
+    std::vector<std::uint32_t> fourteenShipWaves;
     int levelEndFrame = -1;
+    // First frames on which the bosses were seen in these states.
+    int destroyerRising = -1;
+    int destroyerDiving = -1;
+    int dreadnoughtRising = -1;
+    int dreadnoughtDiving = -1;
+    // The agent slot the Dreadnought rose in.
+    std::uint32_t dreadnoughtSlot = 0;
     int mostAgentsInUse = 0;
 };
 
@@ -39,7 +46,6 @@ protected:
         LevelRun run;
         game.Start(level);
         AgentManager& agents = game.world.GetAgents();
-        std::vector<AgentState*> before(agents.GetCount());
         const std::uint32_t registered = EntityRegister::Get().GetSize();
 
         while (game.frame < enemies_test::levelFrames + 60)
@@ -51,42 +57,49 @@ protected:
             {
                 AgentState* state = agents.GetAgent(i).state;
                 inUse += state->IsInUse() ? 1 : 0;
-                if (state != before[i] && IsFirstState(state))
-                {
-                    ++run.arrivals[state];
-                    const float t = game.Seconds();
-                    if (state == &AgentState_Interceptor_FlyingDown::Instance())
-                    {
-                        run.fourteenShipWave181 += (t >= 181.0f && t < 182.6f) ? 1 : 0;
-                        run.fourteenShipWave368 += (t >= 368.0f && t < 369.6f) ? 1 : 0;
-                    }
-                }
-                before[i] = state;
+                NoteBoss(run, state, i);
             }
             run.mostAgentsInUse = std::max(run.mostAgentsInUse, inUse);
             if (run.levelEndFrame < 0 && game.world.GetSpawnManager().HasLevelEnded())
                 run.levelEndFrame = game.frame;
         }
+        const auto& spawners = game.world.GetSpawnManager().GetSpawners();
+        for (std::size_t i = 0; i < spawners.size(); ++i)
+            if (const auto* wave = dynamic_cast<const AgentSpawner_Wave*>(spawners[i].get()))
+            {
+                run.brought[GetSpawnSchedule()[i].kind] += wave->spawnsMade;
+                if (wave->count == 14)
+                    run.fourteenShipWaves.push_back(wave->spawnsMade);
+            }
         // Nothing was constructed during play.
         EXPECT_EQ(EntityRegister::Get().GetSize(), registered);
         return run;
     }
 
-    static bool IsFirstState(AgentState* state)
+    void NoteBoss(LevelRun& run, AgentState* state, std::uint32_t slot)
     {
-        return state == &AgentState_Interceptor_FlyingDown::Instance() ||
-               state == &AgentState_MiniInterceptor_FlyingDown::Instance() ||
-               state == &AgentState_Interceptor_SpinOffSideways::Instance() ||
-               state == &AgentState_MiniInterceptor_SpinOffSideways::Instance();
+        const auto note = [this](int& seen, bool now)
+        {
+            if (seen < 0 && now)
+                seen = game.frame;
+        };
+        note(run.destroyerRising, state == &AgentState_Destroyer_FlyingUp::Instance());
+        note(run.destroyerDiving, state == &AgentState_Destroyer_ChargeAttackFinal::Instance());
+        note(run.dreadnoughtDiving, state == &AgentState_Dreadnought_ChargeAttackFinal::Instance());
+        if (run.dreadnoughtRising < 0 && state == &AgentState_Dreadnought_FlyingUp::Instance())
+        {
+            run.dreadnoughtRising = game.frame;
+            run.dreadnoughtSlot = slot;
+        }
     }
 
     // What the schedule owes of one kind at a level, wave by wave.
-    static int Owed(SpawnKind kind, std::int32_t level)
+    static std::uint32_t Owed(SpawnKind kind, std::int32_t level)
     {
-        int owed = 0;
+        std::uint32_t owed = 0;
         for (std::size_t i = 0; i < GetSpawnScheduleSize(); ++i)
             if (GetSpawnSchedule()[i].kind == kind)
-                owed += static_cast<int>(EffectiveCount(GetSpawnSchedule()[i].Count(), level));
+                owed += EffectiveCount(GetSpawnSchedule()[i].Count(), level);
         return owed;
     }
 
@@ -98,22 +111,72 @@ TEST_P(LevelTest, EveryWaveBringsItsCountAndTheLevelEndsAtFourHundredAndTwentyFo
     const std::int32_t level = GetParam();
     LevelRun run = RunLevel(level);
 
-    EXPECT_EQ(run.arrivals[&AgentState_Interceptor_FlyingDown::Instance()],
-              Owed(SpawnKind::Interceptor, level));
-    EXPECT_EQ(run.arrivals[&AgentState_MiniInterceptor_FlyingDown::Instance()],
-              Owed(SpawnKind::MiniInterceptor, level));
-    EXPECT_EQ(run.arrivals[&AgentState_Interceptor_SpinOffSideways::Instance()],
-              Owed(SpawnKind::InterceptorSideways, level));
-    EXPECT_EQ(run.arrivals[&AgentState_MiniInterceptor_SpinOffSideways::Instance()],
-              Owed(SpawnKind::MiniInterceptorSideways, level));
+    for (SpawnKind kind : {SpawnKind::Interceptor, SpawnKind::MiniInterceptor, SpawnKind::InterceptorSideways,
+                           SpawnKind::MiniInterceptorSideways, SpawnKind::Bomber, SpawnKind::GunTurret,
+                           SpawnKind::Destroyer, SpawnKind::Dreadnought})
+        EXPECT_EQ(run.brought[kind], Owed(kind, level)) << "kind " << static_cast<int>(kind);
 
-    const std::map<std::int32_t, int> fourteen = {{-2, 10}, {-1, 11}, {0, 12}, {1, 14}, {2, 14}, {3, 14}};
-    EXPECT_EQ(run.fourteenShipWave181, fourteen.at(level));
-    EXPECT_EQ(run.fourteenShipWave368, fourteen.at(level));
+    const std::map<std::int32_t, std::uint32_t> fourteen = {{-2, 10}, {-1, 11}, {0, 12},
+                                                            {1, 14},  {2, 14},  {3, 14}};
+    EXPECT_EQ(run.fourteenShipWaves, std::vector<std::uint32_t>(2, fourteen.at(level)));
+    // The agent pool never filled up, so every spawn brought an agent into play.
+    EXPECT_LT(run.mostAgentsInUse, static_cast<int>(World::agentCount));
 
+    // The bosses keep to the music: the Destroyer rises at 71 s and dives at 123 s, the Dreadnought rises
+    // in the last agent slot at 257 s and dives at 418.5 s; the level ends at 424.5 s.
+    EXPECT_EQ(run.destroyerRising, 71 * 60);
+    EXPECT_EQ(run.destroyerDiving, 123 * 60);
+    EXPECT_EQ(run.dreadnoughtRising, 257 * 60);
+    EXPECT_EQ(run.dreadnoughtSlot, World::agentCount - 1);
+    EXPECT_EQ(run.dreadnoughtDiving, 4185 * 6);
     EXPECT_EQ(run.levelEndFrame, enemies_test::levelFrames);
+    // Nobody shot the Dreadnought down: it escaped.
+    EXPECT_FALSE(game.world.IsBossDestroyed());
     // The pool was never full, so no wave lost an agent.
     EXPECT_LT(run.mostAgentsInUse, static_cast<int>(World::agentCount));
+}
+
+// Something that shoots and keeps the points it is credited with.
+class Marksman : public Entity
+{
+public:
+    std::uint32_t points = 0;
+    void AddScore(std::uint32_t p) override { points += p; }
+    void Update() override {}
+    void Draw(lumora::IView&, float) override {}
+    void DrawLights(lumora::IView&, float) override {}
+    bool IsCollidable() override { return true; }
+    void OnCollision(Entity&, float) override {}
+    float GetMass() override { return 1.0f; }
+    float GetDamage() override { return 0.0f; }
+};
+
+TEST(LevelEndTest, TheDreadnoughtShotDownInItsFinalDiveIsEliminatedAndScores)
+{
+    enemies_test::HeadlessLevel game;
+    game.Start(0);
+    game.SkipTo(256.0f);
+    Agent& dreadnought = game.world.GetAgents().GetLastAgent();
+    Marksman marksman;
+    bool hitBeforeTheDive = false;
+    while (game.frame < enemies_test::levelFrames && !game.world.IsBossDestroyed())
+    {
+        game.Step();
+        if (dreadnought.state == &AgentState_Dreadnought_ChargeAttackFinal::Instance())
+            dreadnought.OnCollision(marksman, 100000.0f);
+        else if (!hitBeforeTheDive && dreadnought.state == &AgentState_Dreadnought_Hovering::Instance())
+        {
+            // Outside its final dive it cannot be destroyed, however hard it is hit.
+            dreadnought.OnCollision(marksman, 100000.0f);
+            hitBeforeTheDive = true;
+            EXPECT_TRUE(dreadnought.state->IsInUse());
+            EXPECT_EQ(marksman.points, 0u);
+        }
+    }
+    EXPECT_TRUE(hitBeforeTheDive);
+    EXPECT_TRUE(game.world.IsBossDestroyed());
+    EXPECT_GE(game.Seconds(), 418.5f);
+    EXPECT_EQ(marksman.points, 10000u);
 }
 
 std::string DifficultyName(const ::testing::TestParamInfo<std::int32_t>& info)

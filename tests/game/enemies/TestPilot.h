@@ -42,10 +42,12 @@ public:
     bool collidable = true;
 };
 
-// Puts ship 0 into play with the pilot (again, after anything took it out of play).
+// Puts ship 0 into play with the pilot (again, after anything took it out of play). The ship rams harmlessly
+// (a ship deals its energy), so that the script, not the pilot, decides what survives.
 inline void KeepShipInPlay(Player& ship)
 {
     if (ship.state != &TestPilot::Instance())
         ship.SetState(TestPilot::Instance());
+    ship.energy = 0.0f;
 }
 } // namespace enemies_test

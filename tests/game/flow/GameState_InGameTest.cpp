@@ -187,6 +187,20 @@ TEST_F(GameState_InGameTest, LosingTheLastShipEndsTheGameInTheSameUpdate)
     }
 }
 
+TEST_F(GameState_InGameTest, TheLevelsMusicReachingItsEndEndsTheGame)
+{
+    // The world's start plays the level's music from its beginning; the test then moves its position.
+    services.soundPlayer.musicOffset = 424.0f;
+    Frame();
+    EXPECT_TRUE(host.changes.empty());
+    services.soundPlayer.musicOffset = 424.5f;
+    Frame();
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].next, states.GameOver);
+    EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.8f);
+    EXPECT_FLOAT_EQ(host.changes[0].overlap, 55.0f);
+}
+
 TEST_F(GameState_InGameTest, F2ShowsTheMusicPositionOtherKeysDoNothing)
 {
     services.soundPlayer.musicOffset = 12.5f;

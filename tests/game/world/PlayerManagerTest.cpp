@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Camera, PlayerManagerCameraTest,
                                            CameraCase{"WholePlayfieldShown", 2080, true, 2030, 0}),
                          [](const ::testing::TestParamInfo<CameraCase>& info) { return info.param.name; });
 
-TEST(PlayerManagerTest, EndLevelSendsFlyingShipsAwayAndTheyLeavePlay)
+TEST(PlayerManagerTest, EndLevelSendsFlyingShipsAwayOutOfTheTop)
 {
     ShipTestWorld t;
     Player& ship = t.AliveAt(1040.0f, 600.0f);
@@ -75,22 +75,19 @@ TEST(PlayerManagerTest, EndLevelSendsFlyingShipsAwayAndTheyLeavePlay)
 
     // Climbing faster and faster, rolling all the way, until it is gone from the top.
     int frames = 0;
-    while (ship.state == &PlayerState_SpinOff::Instance() && frames < 200)
+    while (t.world->GetScrollEaseFrames() != 180u && frames < 200)
     {
         players.Update();
         ++frames;
-        if (ship.state == &PlayerState_SpinOff::Instance())
-        {
-            EXPECT_EQ(ship.rollFrames, 64u);
-        }
+        EXPECT_EQ(ship.rollFrames, 64u);
     }
     EXPECT_LT(frames, 60);
-    EXPECT_LT(ship.y, -50.0f);
-    // Gone: no ship is present any more, so the game can end, and the camera eases back.
-    EXPECT_EQ(ship.state, &PlayerState_NotInUse::Instance());
-    EXPECT_FALSE(ship.state->IsShipPresent());
-    EXPECT_EQ(t.world->GetScrollEaseFrames(), 180u);
-    EXPECT_EQ(ship.lives, 3u) << "lives count for the bonus";
+    EXPECT_LT(ship.y, -104.0f) << "beyond the top by its own height";
+    // Out of sight it still counts as present: the level ended with a ship alive.
+    players.Update();
+    EXPECT_EQ(ship.state, &PlayerState_SpinOff::Instance());
+    EXPECT_TRUE(ship.state->IsShipPresent());
+    EXPECT_EQ(ship.lives, 3u);
 }
 
 TEST(PlayerManagerTest, EndLevelLetsAnExplodingShipFinishWithoutRespawning)

@@ -250,6 +250,56 @@ TEST(WorldTest, CollisionPassesApplyTheirFactorsByPool)
     }
 }
 
+// The ship's passes: what a ship with energy 150 loses to each pool, and what the other receives.
+struct ShipPassCase
+{
+    const char* name;
+    // 1 agents, 2 rocks, 3 agent missiles
+    int pool;
+    float shipLoses;
+    float otherReceives;
+};
+
+// Test agents and rocks deal their hit points (40 and 20); test shots deal 100; the ship deals its energy.
+const ShipPassCase shipPassCases[] = {
+    {"Player vs Agents", 1, 40.0f, 150.0f},
+    {"Player vs Rocks: the ship takes half as much again", 2, 30.0f, 100.0f},
+    {"Player vs Agent Shots", 3, 100.0f, 150.0f},
+};
+
+TEST(WorldTest, ShipPassesApplyTheirFactors)
+{
+    for (const ShipPassCase& c : shipPassCases)
+    {
+        SCOPED_TRACE(c.name);
+        WorldFixture f;
+        World& world = *f.world;
+        world.Start(0, false);
+        Player& ship = world.GetPlayers().GetPlayer(0);
+        ship.SetState(PlayerState_Alive::Instance());
+        ship.spriteSet = world_test::shipSet;
+        ship.x = 1000.0f;
+        ship.y = 1000.0f;
+        ship.energy = 150.0f;
+        float received = 0.0f;
+        if (c.pool == 3)
+        {
+            Missile& shot = f.LaunchShot(world.GetAgentMissiles(), 1000.0f, 1000.0f);
+            world.CheckCollisions();
+            received = shot.rotation;
+        }
+        else
+        {
+            Agent& other = f.PlaceRock(c.pool == 1 ? world.GetAgents() : world.GetRocks(), 1000.0f, 1000.0f,
+                                       c.pool == 1 ? 40.0f : 20.0f);
+            world.CheckCollisions();
+            received = other.attackValue;
+        }
+        EXPECT_NEAR(150.0f - c.shipLoses, ship.energy, 1e-3f);
+        EXPECT_NEAR(c.otherReceives, received, 1e-3f);
+    }
+}
+
 TEST(WorldTest, ClusteredPassesTestOnlyPairsAcrossThePoolsAndNeverAShotWithItsLauncher)
 {
     WorldFixture f;

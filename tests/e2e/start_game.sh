@@ -35,7 +35,7 @@ for _ in $(seq 900); do
 done
 grep -q "Thump.wav" "$log" || fail "loading did not finish"
 # The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
-sleep 6
+sleep 10
 
 # Saves a screenshot with F12 and prints its path.
 screenshot() {
@@ -83,11 +83,10 @@ level=$(logo_level "$play")
 [ "$level" -lt 20 ] || fail "the title is still showing after the game started ($level)"
 mean=$(convert "$play" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
 [ "$mean" -gt 2 ] || fail "the screen is black in play"
-# The head-up display's score sits in the top-left corner, where the title screen has only sky.
+# The head-up display's score sits in the top-left corner: in play it is more than the dark sky.
 score=$(convert "$play" -crop 100x24+8+10 -colorspace Gray -format '%[fx:int(255*mean)]' info:)
-title_score=$(convert "$title" -crop 100x24+8+10 -colorspace Gray -format '%[fx:int(255*mean)]' info:)
-echo "logo area: title $(logo_level "$title"), play $level; score area: title $title_score, play $score"
-[ "$score" -gt $((title_score + 15)) ] || fail "no score in the head-up display ($score against $title_score)"
+echo "logo area: title $(logo_level "$title"), play $level; score area in play: $score"
+[ "$score" -gt 30 ] || fail "no score in the head-up display ($score)"
 
 # Escape pauses into the main menu, whose focused Continue Game resumes the same game; the window's close
 # button then ends the program.

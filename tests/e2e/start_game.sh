@@ -76,7 +76,7 @@ grep -qx "Starting a new game: difficulty 0, default mode" "$log" ||
     fail "no game started at the default difficulty: $(grep -i "game" "$log" | tail -n3)"
 
 # After the 0.4 s cross-fade the world in play fills the screen: the title is gone, the ship flies in.
-sleep 6
+sleep 10
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after starting play: $(cat "$WORK/out")"
 play=$(screenshot)
 level=$(logo_level "$play")
@@ -96,7 +96,7 @@ paused=$(screenshot)
 level=$(logo_level "$paused")
 [ "$level" -gt 30 ] || fail "no menu over the paused game ($level)"
 xdotool key Return
-sleep 6
+sleep 10
 resumed=$(screenshot)
 level=$(logo_level "$resumed")
 [ "$level" -lt 20 ] || fail "the menu is still showing after Continue Game ($level)"

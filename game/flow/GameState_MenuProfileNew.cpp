@@ -32,6 +32,8 @@ void GameState_MenuProfileNew::Commit()
         ShowMessage(53);
         return;
     }
+    // The new file holds the pilot's starting settings and bindings from the start.
+    profiles->SaveProfile();
     services.GetEventLog() << "Pilot created: " << name << "\n";
     anyPilot = true;
     GoTo(states.MenuMailingList);

@@ -23,8 +23,9 @@ start_game() {
     settle
 }
 
-# Waits out a menu change (0.8 s) with room to spare.
-settle() { sleep 1.5; }
+# Waits out a menu change (0.8 s of frames) with room to spare: a sanitizer build on a busy machine draws
+# far fewer than 60 frames a second.
+settle() { sleep 3; }
 
 # wait_log "text" [seconds]: the event log gains a line containing text.
 wait_log() {
@@ -52,7 +53,8 @@ click_control() {
     x=$(python3 -c "print(round(1280 / 2))")
     y=$(python3 -c "print(round(((1200 - 640) / 2 + $1) * 0.6))")
     xdotool mousemove "$x" "$y"
-    sleep 0.4
+    # A control takes the pointer only once its menu has finished fading in.
+    sleep 6
     xdotool click 1
     sleep 0.3
     xdotool mousemove 5 5

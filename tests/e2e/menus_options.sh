@@ -15,8 +15,9 @@ wait_log "Options kept: sound 80"
 grep -q "^SoundVolume=80$" "$profile" || fail "the kept sound volume is not in the profile: $(cat "$profile")"
 settle
 
-# Changed and cancelled: the profile keeps 80.
-keys Down Down Down Return
+# Changed and cancelled: the profile keeps 80. From Start New Game, down past the disabled Continue Game
+# and Controls to Options.
+keys Down Down Return
 settle
 keys Left Left Left Left Left Left Left Left Left Left Down Right Right Escape
 settle
@@ -25,7 +26,7 @@ quit_game
 
 start_game
 # Straight to the main menu with the pilot's options.
-keys Down Down Down Return
+keys Down Down Return
 settle
 keys Down Down Down Return
 wait_log "Options kept: sound 80"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game shows its loading bar, reaches the first screen, and starts a game on Enter: the event log
-# records the start at the stored difficulty and the screen changes from the title to the world in play.
+# The real game shows its loading bar, reaches the first screen, and a new pilot starts a game from the
+# menus: the event log records the start at the stored difficulty and the screen changes from the menus to
+# the world in play; Escape pauses to the main menu and Continue Game resumes.
 source "$(dirname "$0")/common.bash"
 start_xvfb 1280x720x24
 
@@ -33,7 +34,8 @@ for _ in $(seq 900); do
     sleep 0.1
 done
 grep -q "Thump.wav" "$log" || fail "loading did not finish"
-sleep 2
+# The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
+sleep 10
 
 # Saves a screenshot with F12 and prints its path.
 screenshot() {
@@ -48,8 +50,8 @@ screenshot() {
     [ -n "$shot" ] && [ -s "$shot" ] || fail "no screenshot saved"
     echo "$shot"
 }
-# The mean grey level where the title's logo sits: the logo is a large bright shape, the sky only has stars.
-logo_level() { convert "$1" -crop 400x80+440+90 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+# The mean grey level where the menus' logo sits: the logo is a large bright shape, the sky only has stars.
+logo_level() { convert "$1" -crop 400x60+440+45 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
 
 # Keys go to the window under the pointer: the game fills this screen.
 xdotool mousemove 640 360
@@ -57,6 +59,14 @@ title=$(screenshot)
 level=$(logo_level "$title")
 [ "$level" -gt 30 ] || fail "no title logo on the first screen ($level)"
 
+# The new-pilot form, the newsletter form (Escape), the main menu's Start New Game, and Start.
+xdotool type --delay 60 "Ace"
+xdotool key Return
+sleep 1.5
+xdotool key Escape
+sleep 1.5
+xdotool key Return
+sleep 1.5
 xdotool key Return
 for _ in $(seq 50); do
     grep -q "^Starting a new game: " "$log" && break
@@ -66,29 +76,38 @@ grep -qx "Starting a new game: difficulty 0, default mode" "$log" ||
     fail "no game started at the default difficulty: $(grep -i "game" "$log" | tail -n3)"
 
 # After the 0.4 s cross-fade the world in play fills the screen: the title is gone, the ship flies in.
-sleep 2
+sleep 10
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after starting play: $(cat "$WORK/out")"
 play=$(screenshot)
 level=$(logo_level "$play")
 [ "$level" -lt 20 ] || fail "the title is still showing after the game started ($level)"
 mean=$(convert "$play" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
 [ "$mean" -gt 2 ] || fail "the screen is black in play"
-# The head-up display's score sits in the top-left corner, where the title screen has only sky.
+# The head-up display's score sits in the top-left corner: in play it is more than the dark sky.
 score=$(convert "$play" -crop 100x24+8+10 -colorspace Gray -format '%[fx:int(255*mean)]' info:)
-title_score=$(convert "$title" -crop 100x24+8+10 -colorspace Gray -format '%[fx:int(255*mean)]' info:)
-echo "logo area: title $(logo_level "$title"), play $level; score area: title $title_score, play $score"
-[ "$score" -gt $((title_score + 15)) ] || fail "no score in the head-up display ($score against $title_score)"
+echo "logo area: title $(logo_level "$title"), play $level; score area in play: $score"
+[ "$score" -gt 30 ] || fail "no score in the head-up display ($score)"
 
-# Escape pauses into the first screen, Escape again ends the game there, and a third leaves the program.
-for _ in 1 2 3; do
-    xdotool key Escape
-    sleep 0.7
-done
+# Escape pauses into the main menu, whose focused Continue Game resumes the same game; the window's close
+# button then ends the program.
+xdotool key Escape
+sleep 5
+paused=$(screenshot)
+level=$(logo_level "$paused")
+[ "$level" -gt 30 ] || fail "no menu over the paused game ($level)"
+xdotool key Return
+sleep 10
+resumed=$(screenshot)
+level=$(logo_level "$resumed")
+[ "$level" -lt 20 ] || fail "the menu is still showing after Continue Game ($level)"
+[ "$(grep -c "^Starting a new game: " "$log")" -eq 1 ] || fail "Continue Game started a new game"
+window=$(xdotool search --name "^Quorvane v1.00$" | head -n1)
+python3 "$(dirname "$0")/close_window.py" "$window"
 for _ in $(seq 100); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Escape did not lead out of the game"
+kill -0 "$GAME_PID" 2>/dev/null && fail "closing the window did not end the game"
 status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=""

@@ -13,7 +13,8 @@ for _ in $(seq 900); do
     sleep 0.1
 done
 grep -q "Thump.wav" "$log" || fail "loading did not finish"
-sleep 2
+# The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
+sleep 6
 
 # 25 sprite sets, the menu font, 9 tracks and 15 sounds, each reported as loaded.
 loaded=$(grep -c "^ - OK$" "$log" || true)
@@ -36,7 +37,7 @@ size=$(identify -format '%w %h' "$shot")
 # The title screen is mostly night sky with bright artwork on it: the logo near the top centre is light.
 mean=$(convert "$shot" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
 [ "$mean" -gt 3 ] && [ "$mean" -lt 120 ] || fail "screenshot brightness $mean is not a dark sky with artwork"
-logo=$(convert "$shot" -crop 400x80+440+90 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
+logo=$(convert "$shot" -crop 400x60+440+45 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
 [ "$logo" -gt 150 ] || fail "no bright logo at the top: $logo"
 
 # The first screen is the new-pilot form, which Escape cannot leave: the window's close button ends the game.

@@ -2,8 +2,11 @@
 // score, the fireworks' timing, the high-score colour's period and where the two buttons lead.
 #include "game/flow/GameState_GameOver.h"
 
+#include "game/world/ParticleState.h"
 #include "game/world/PlayerState.h"
 #include "tests/game/flow/MenuTestFixture.h"
+
+#include <cmath>
 
 namespace
 {
@@ -20,12 +23,14 @@ protected:
             for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
                 world.GetPlayers().GetPlayer(i).state = &PlayerState_NotInUse::Instance();
     }
+    // Firework sparks only: the running game puts its own particles in the same pool.
     std::size_t SparksInUse()
     {
         std::size_t count = 0;
         MissileManager& pool = world.GetShrapnel();
         for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
-            count += pool.GetMissile(i).IsInUse() ? 1 : 0;
+            count += pool.GetMissile(i).IsInUse() &&
+                     pool.GetMissile(i).state == &ParticleState_Firework::Instance();
         return count;
     }
 };

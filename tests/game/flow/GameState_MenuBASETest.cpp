@@ -29,6 +29,16 @@ protected:
                 logos.push_back(call);
         return logos;
     }
+    // The darkening overlay: full screen, its top-left corner (60, 100, 120).
+    std::vector<RecordingView::Call> Overlays(const RecordingView& view)
+    {
+        std::vector<RecordingView::Call> overlays;
+        for (const auto& call : view.Only("Gradient"))
+            if (call.w == host.viewWidth && call.colour.r == 60 && call.colour.g == 100 &&
+                call.colour.b == 120)
+                overlays.push_back(call);
+        return overlays;
+    }
     std::vector<RecordingView::Call> BlackCovers(const RecordingView& view)
     {
         std::vector<RecordingView::Call> covers;
@@ -65,7 +75,7 @@ TEST_F(GameState_MenuBASETest, LogoStaysBetweenMenusAndFadesOverTheGame)
     const struct
     {
         const char* what;
-        lumora::GameState* GameStates::*previous;
+        lumora::GameState* const GameStates::*previous;
         float level;
         int logoAlpha;
     } cases[] = {
@@ -83,10 +93,11 @@ TEST_F(GameState_MenuBASETest, LogoStaysBetweenMenusAndFadesOverTheGame)
         ASSERT_FALSE(logos.empty());
         EXPECT_EQ(logos.back().colour.a, c.logoAlpha);
         EXPECT_FLOAT_EQ(logos.back().scale, 1.8f);
+        // The screen beneath zooms out by its own level first; this menu's zoom comes last.
         const auto zooms = view.Only("BeginTransform");
-        ASSERT_EQ(zooms.size(), 1u);
-        EXPECT_FLOAT_EQ(zooms[0].w, (1.0f - c.level / 100.0f) * 1.5f + 1.0f);
-        EXPECT_EQ(view.Count("EndTransform"), 1u);
+        ASSERT_FALSE(zooms.empty());
+        EXPECT_FLOAT_EQ(zooms.back().w, (1.0f - c.level / 100.0f) * 1.5f + 1.0f);
+        EXPECT_EQ(view.Count("EndTransform"), zooms.size());
     }
 
     // Fully shown: no zoom.
@@ -108,17 +119,18 @@ TEST_F(GameState_MenuBASETest, OverlayFadesWithTheMenuAsAGameStarts)
     host.levels[states.MenuMain] = 50.0f;
     RecordingView view;
     states.MenuMain->Draw(&view);
-    const auto gradients = view.Only("Gradient");
-    ASSERT_FALSE(gradients.empty());
-    const auto& overlay = gradients.front();
-    EXPECT_EQ(overlay.w, host.viewWidth);
-    EXPECT_EQ(overlay.colour.a, 112) << "224 at half the menu's level";
+    // Both the background's overlay and the fading menu's own are scaled.
+    const auto overlays = Overlays(view);
+    ASSERT_FALSE(overlays.empty());
+    for (const auto& overlay : overlays)
+        EXPECT_EQ(overlay.colour.a, 112) << "224 at half the menu's level";
 
     host.Enter(states.MenuMain);
     host.levels.clear();
     RecordingView still;
     states.MenuMain->Draw(&still);
-    EXPECT_EQ(still.Only("Gradient").front().colour.a, 224);
+    ASSERT_EQ(Overlays(still).size(), 1u);
+    EXPECT_EQ(Overlays(still)[0].colour.a, 224);
 }
 
 TEST_F(GameState_MenuBASETest, PausedGameStaysFrozenBehindTheMenu)

@@ -66,7 +66,7 @@ TEST_F(GameState_MenuMainTest, ButtonsLeadToTheirScreens)
     {
         const char* what;
         GUIButton_MainMenu GameState_MenuMain::*button;
-        lumora::GameState* GameStates::*next;
+        lumora::GameState* const GameStates::*next;
     } cases[] = {
         {"Start New Game", &GameState_MenuMain::startButton, &GameStates::MenuStartNewGame},
         {"Controls", &GameState_MenuMain::controlsButton, &GameStates::MenuControls},

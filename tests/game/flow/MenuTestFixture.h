@@ -53,6 +53,7 @@ protected:
         {
             ASSERT_TRUE(services.profiles.CreateProfile(name)) << name;
             ASSERT_TRUE(services.profiles.OpenProfile(name)) << name;
+            ASSERT_TRUE(services.profiles.SaveProfile()) << name;
         }
     }
     std::string ReadPilotFile(const std::string& name)

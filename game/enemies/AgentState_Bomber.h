@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/enemies/AgentState.h"
+#include "game/enemies/AgentState_Wreck_BASE.h"
 
 constexpr float bomberHitPoints = 2000.0f;
 
@@ -29,7 +30,7 @@ public:
     void Update(Agent& agent) override;
 };
 
-class AgentState_Bomber_Explosion : public AgentState
+class AgentState_Bomber_Explosion : public AgentState_Wreck_BASE
 {
 public:
     static AgentState_Bomber_Explosion& Instance();
@@ -37,8 +38,4 @@ public:
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
-    bool IsCollidable() override { return false; }
-    float GetMass(Agent&) override { return 0.0f; }
-    float GetDamage(Agent&) override { return 0.0f; }
-    void Kill(Agent&) override {}
 };

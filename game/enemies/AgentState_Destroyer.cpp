@@ -221,18 +221,7 @@ void AgentState_Destroyer_ChargeAttack::Enter(Agent& agent)
 
 void AgentState_Destroyer_ChargeAttack::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
-    {
-        const Player& ship = FirstShip();
-        agent.vx += StepTowards(agent.x, ship.x, 0.5f * a);
-        agent.vy += StepTowards(agent.y, ship.y, 0.5f * a);
-        agent.ClampVelocity(7.5f * a, 9.0f * a);
-    }
-    else
-    {
-        agent.Decelerate(0.1f * a, 0.1f * a);
-    }
+    SteerChargeAttack(agent);
     agent.Move();
     FadeGlow(agent);
     Fire(agent, 1.0f);
@@ -253,19 +242,12 @@ AgentState_Destroyer_ChargeAttackFinal& AgentState_Destroyer_ChargeAttackFinal::
 void AgentState_Destroyer_ChargeAttackFinal::Enter(Agent& agent)
 {
     // The dive always gives the ship a last chance.
-    if (agent.hitPoints < bossFinalDiveHitPoints)
-        agent.hitPoints = bossFinalDiveHitPoints;
+    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
 }
 
 void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
-    {
-        agent.vx += StepTowards(agent.x, FirstShip().x, 0.5f * a);
-        agent.vy += 0.5f * a;
-        agent.ClampVelocity(7.5f * a, 15.0f * a);
-    }
+    SteerFinalDive(agent);
     agent.Move();
     if (!IsInPlayfield(agent))
     {

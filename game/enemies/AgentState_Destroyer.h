@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/enemies/AgentState.h"
+#include "game/enemies/AgentState_Wreck_BASE.h"
 
 // Energy on arrival and the energy bar's full and low marks.
 constexpr float destroyerHitPoints = 25200.0f;
@@ -88,7 +89,7 @@ public:
     void Update(Agent& agent) override;
 };
 
-class AgentState_Destroyer_Dying : public AgentState
+class AgentState_Destroyer_Dying : public AgentState_Wreck_BASE
 {
 public:
     static AgentState_Destroyer_Dying& Instance();
@@ -98,13 +99,9 @@ public:
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawHud(Agent& agent, lumora::IView& view) override;
-    bool IsCollidable() override { return false; }
-    float GetMass(Agent&) override { return 0.0f; }
-    float GetDamage(Agent&) override { return 0.0f; }
-    void Kill(Agent&) override {}
 };
 
-class AgentState_Destroyer_Explosion : public AgentState
+class AgentState_Destroyer_Explosion : public AgentState_Wreck_BASE
 {
 public:
     static AgentState_Destroyer_Explosion& Instance();
@@ -112,8 +109,4 @@ public:
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
-    bool IsCollidable() override { return false; }
-    float GetMass(Agent&) override { return 0.0f; }
-    float GetDamage(Agent&) override { return 0.0f; }
-    void Kill(Agent&) override {}
 };

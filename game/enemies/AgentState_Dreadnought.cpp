@@ -333,18 +333,7 @@ void AgentState_Dreadnought_ChargeAttack::Enter(Agent& agent)
 
 void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
-    {
-        const Player& ship = FirstShip();
-        agent.vx += StepTowards(agent.x, ship.x, 0.5f * a);
-        agent.vy += StepTowards(agent.y, ship.y, 0.5f * a);
-        agent.ClampVelocity(7.5f * a, 9.0f * a);
-    }
-    else
-    {
-        agent.Decelerate(0.1f * a, 0.1f * a);
-    }
+    SteerChargeAttack(agent);
     agent.Move();
     FadeGlow(agent);
     Fire(agent, 1.0f);
@@ -363,19 +352,12 @@ AgentState_Dreadnought_ChargeAttackFinal& AgentState_Dreadnought_ChargeAttackFin
 
 void AgentState_Dreadnought_ChargeAttackFinal::Enter(Agent& agent)
 {
-    if (agent.hitPoints < bossFinalDiveHitPoints)
-        agent.hitPoints = bossFinalDiveHitPoints;
+    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
 }
 
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
-    {
-        agent.vx += StepTowards(agent.x, FirstShip().x, 0.5f * a);
-        agent.vy += 0.5f * a;
-        agent.ClampVelocity(7.5f * a, 15.0f * a);
-    }
+    SteerFinalDive(agent);
     agent.Move();
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/enemies/AgentState.h"
+#include "game/enemies/AgentState_Wreck_BASE.h"
 
 // Energy on arrival and the energy bar's full mark.
 constexpr float dreadnoughtHitPoints = 63000.0f;
@@ -116,7 +117,7 @@ public:
     void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_Dying : public AgentState
+class AgentState_Dreadnought_Dying : public AgentState_Wreck_BASE
 {
 public:
     static AgentState_Dreadnought_Dying& Instance();
@@ -125,14 +126,10 @@ public:
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawHud(Agent& agent, lumora::IView& view) override;
-    bool IsCollidable() override { return false; }
-    float GetMass(Agent&) override { return 0.0f; }
-    float GetDamage(Agent&) override { return 0.0f; }
-    void Kill(Agent&) override {}
 };
 
 // The final blast: ends the level as won.
-class AgentState_Dreadnought_Explosion : public AgentState
+class AgentState_Dreadnought_Explosion : public AgentState_Wreck_BASE
 {
 public:
     static AgentState_Dreadnought_Explosion& Instance();
@@ -140,8 +137,4 @@ public:
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
-    bool IsCollidable() override { return false; }
-    float GetMass(Agent&) override { return 0.0f; }
-    float GetDamage(Agent&) override { return 0.0f; }
-    void Kill(Agent&) override {}
 };

@@ -3,6 +3,7 @@
 
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
+#include "game/enemies/AgentHelpers.h"
 #include "game/world/CollectableState.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ExplosionState.h"
@@ -36,6 +37,39 @@ bool AnyShipInPlay()
 float StepTowards(float own, float target, float amount)
 {
     return target <= own ? -amount : amount;
+}
+
+void SteerChargeAttack(Agent& boss)
+{
+    const float a = EnemyDifficulty().gameSpeed;
+    if (FirstShipIsTarget())
+    {
+        const Player& ship = FirstShip();
+        boss.vx += StepTowards(boss.x, ship.x, 0.5f * a);
+        boss.vy += StepTowards(boss.y, ship.y, 0.5f * a);
+        boss.ClampVelocity(7.5f * a, 9.0f * a);
+    }
+    else
+    {
+        boss.Decelerate(0.1f * a, 0.1f * a);
+    }
+}
+
+void SteerFinalDive(Agent& boss)
+{
+    const float a = EnemyDifficulty().gameSpeed;
+    if (FirstShipIsTarget())
+    {
+        boss.vx += StepTowards(boss.x, FirstShip().x, 0.5f * a);
+        boss.vy += 0.5f * a;
+        boss.ClampVelocity(7.5f * a, 15.0f * a);
+    }
+}
+
+void RaiseToFinalDiveHitPoints(Agent& boss, float minimumHitPoints)
+{
+    if (boss.hitPoints < minimumHitPoints)
+        boss.hitPoints = minimumHitPoints;
 }
 
 namespace

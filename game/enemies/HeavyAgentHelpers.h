@@ -15,6 +15,13 @@ bool AnyShipInPlay();
 // Velocity step of size amount towards target: -amount when target <= own, else +amount.
 float StepTowards(float own, float target, float amount);
 
+// The bosses' charge: at the first ship on both axes while it is a target, else slowing to a stop.
+void SteerChargeAttack(Agent& boss);
+// The bosses' final dive: down and across at the first ship while it is a target.
+void SteerFinalDive(Agent& boss);
+// Leaves the diving boss at least minimumHitPoints so the ship has a last chance.
+void RaiseToFinalDiveHitPoints(Agent& boss, float minimumHitPoints);
+
 // The particles of an explosion, launched into the shrapnel pool.
 enum class DebrisKind
 {

@@ -57,10 +57,12 @@ void GameState_InGame::Update()
                                 controls->WasPressed(GameResources::pauseControllerControl)))
         Pause();
 
+    // A ship blowing up with lives left is between lives, not gone: its explosion is still in use and
+    // ends in a new ship. Only a ship taken out of play ends the game.
     PlayerManager& players = world.GetPlayers();
     bool shipLeft = false;
     for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
-        shipLeft = shipLeft || players.GetPlayer(i).state->IsShipPresent();
+        shipLeft = shipLeft || players.GetPlayer(i).state->IsInUse();
     // The level also ends when its music reaches the schedule's end.
     if (!shipLeft || world.GetSpawnManager().HasLevelEnded())
         host.ChangeState(states.GameOver, 0.8f, 55.0f, false);

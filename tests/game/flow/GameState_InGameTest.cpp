@@ -187,6 +187,40 @@ TEST_F(GameState_InGameTest, LosingTheLastShipEndsTheGameInTheSameUpdate)
     }
 }
 
+// A ship that blows up with lives left is not a lost game: the explosion plays out, a new ship flies in,
+// and only an explosion on the last life ends the game.
+TEST_F(GameState_InGameTest, AnExplosionWithLivesLeftIsNotTheEndOfTheGame)
+{
+    const struct
+    {
+        std::uint32_t lives;
+        bool ends;
+    } cases[] = {{3, false}, {2, false}, {1, true}};
+    for (const auto& c : cases)
+    {
+        world.Start(0, false);
+        host.Enter(states.InGame);
+        host.changes.clear();
+        Player& ship = world.GetPlayers().GetPlayer(0);
+        ship.lives = c.lives;
+        ship.SetState(PlayerState_Exploding::Instance());
+        bool ended = false;
+        bool respawned = false;
+        for (int frame = 0; frame < 600 && !ended && !respawned; ++frame)
+        {
+            Frame();
+            ended = !host.changes.empty();
+            respawned = ship.state == &PlayerState_Spawning::Instance();
+        }
+        EXPECT_EQ(ended, c.ends) << c.lives << " lives";
+        EXPECT_EQ(respawned, !c.ends) << c.lives << " lives";
+        if (ended)
+        {
+            EXPECT_EQ(host.changes[0].next, states.GameOver);
+        }
+    }
+}
+
 TEST_F(GameState_InGameTest, TheLevelsMusicReachingItsEndEndsTheGame)
 {
     // The world's start plays the level's music from its beginning; the test then moves its position.

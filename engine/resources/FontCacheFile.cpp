@@ -81,7 +81,18 @@ bool LoadImage(sf::Image& image, const void* data, std::size_t size, std::string
         return false;
     if (PngFileCheck::IsPng(bytes, size) && !PngFileCheck::Check(bytes, size, kMaximumImageSide, reason))
         return false;
-    return image.loadFromMemory(data, size);
+    if (!image.loadFromMemory(data, size))
+        return false;
+    // Other formats are only known after decoding: an empty or oversized picture is no font either.
+    const sf::Vector2u side = image.getSize();
+    if (side.x == 0 || side.y == 0 || side.x > kMaximumImageSide || side.y > kMaximumImageSide)
+    {
+        reason = "the picture is " + std::to_string(side.x) + " x " + std::to_string(side.y) +
+                 " pixels; each side must be 1 to " + std::to_string(kMaximumImageSide);
+        image = sf::Image();
+        return false;
+    }
+    return true;
 }
 
 // The file is read through the regular-file check and refused by its size before it is decoded.

@@ -248,7 +248,8 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
         {"absent.png", "good.gly", "Png file LoadFromFile failed."},
         {"garbage.png", "good.gly", "Png file LoadFromFile failed."},
         {"huge.png", "good.gly",
-         "Png file LoadFromFile failed. Reason: the image is 100000 x 100000 pixels; the limit is 8192 a side"},
+         "Png file LoadFromFile failed. Reason: the image is 100000 x 100000 pixels; the limit is 8192 a "
+         "side"},
         {"good.png", "absent.gly", "Glyph file Open failed."},
         {"good.png", "good.png", "Glyph file format invalid. Unexpected header."},
     };
@@ -313,3 +314,19 @@ TEST_F(FontCacheFileFilesTest, HugeSparseFilesAreRefusedByTheirSizeBeforeDecodin
 }
 } // namespace
 } // namespace lumora
+
+// Found by fuzzing: 20 bytes that are no PNG but that the image library still decodes, into a picture no
+// font could use. Only the decoded size can refuse it.
+TEST(FontCacheFileTest, APictureOfAnotherFormatIsRefusedByItsDecodedSize)
+{
+    const unsigned char picture[] = {0x01, 0x00, 0x03, 0xe8, 0x89, 0x50, 0x4e, 0x00, 0x00, 0x00,
+                                     0x0d, 0x49, 0x00, 0x44, 0x52, 0x0a, 0x20, 0x29, 0x20, 0x86};
+    const std::string glyphs = std::string("SFML_FONT_1.6_v001") + std::string(8, '\0');
+    lumora::BitmapFont font;
+    std::string error;
+    lumora::FontCacheFile file;
+    EXPECT_FALSE(file.LoadFromMemory(font, picture, sizeof(picture), glyphs.data(), glyphs.size(), error));
+    EXPECT_NE(error.find("Png file LoadFromFile failed. Reason: the picture is "), std::string::npos)
+        << error;
+    EXPECT_TRUE(font.GetGlyphs().empty());
+}

@@ -293,10 +293,19 @@ bool SoundFileDecoder::CheckMusic(const void* data, std::size_t size, std::strin
         error = "the music file is empty";
         return false;
     }
-    if (Recognise(bytes, size) == SoundFormat::Unknown)
+    const SoundFormat format = Recognise(bytes, size);
+    if (format == SoundFormat::Unknown)
     {
         error = "not a music file the game plays (no Ogg, FLAC or RIFF/WAVE header after descrambling)";
         return false;
+    }
+    // The audio library's own wave reader divides by the header's sample size and channel count
+    // unchecked; a wave header must pass our own reader first.
+    if (format == SoundFormat::Wave)
+    {
+        DecodedSound checked;
+        if (!DecodeWave(bytes, size, checked, error))
+            return false;
     }
     LibraryMessages messages;
     sf::InputSoundFile file;

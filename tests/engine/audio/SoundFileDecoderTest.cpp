@@ -195,3 +195,26 @@ TEST(SoundFileDecoderTest, AHugeSparseFileIsRefusedByItsSizeBeforeAnyProbe)
     audio_test::RemoveFolder(folder);
 }
 } // namespace
+
+// Found by fuzzing: wave headers the audio library would divide by (no channels, samples of under a
+// byte) must be refused before the library reads them, and a sound wave still passes.
+TEST(SoundFileDecoderTest, MusicWaveHeadersAreCheckedBeforeTheAudioLibrary)
+{
+    const struct
+    {
+        const char* name;
+        Bytes file;
+        bool accepted;
+    } cases[] = {
+        {"4-bit samples", Wave(1, 1, 4, {1, 2, 3, 4}), false},
+        {"no channels", Wave(1, 0, 16, {1, 0, 2, 0}), false},
+        {"16-bit mono", Wave(1, 1, 16, {1, 0, 2, 0, 3, 0, 4, 0}), true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(SoundFileDecoder::CheckMusic(c.file.data(), c.file.size(), error), c.accepted) << error;
+        EXPECT_EQ(error.empty(), c.accepted) << error;
+    }
+}

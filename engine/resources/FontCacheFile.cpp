@@ -1,6 +1,7 @@
 // The font image (PNG) and glyph file ("SFML_FONT_1.6_v001") reader and writer.
 #include "engine/resources/FontCacheFile.h"
 
+#include "engine/graphics/ImageHeaderCheck.h"
 #include "engine/graphics/PngFileCheck.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/system/RegularFile.h"
@@ -22,6 +23,11 @@ constexpr std::size_t kGlyphFileHeaderLength = sizeof(kGlyphFileHeader) - 1;
 
 // Larger font images are refused before they are decoded: the converter never makes a side beyond this.
 constexpr std::uint32_t kMaximumImageSide = 8192;
+// Pictures of other formats are only ever placed there by hand. Their decoders fill what a file lacks, so
+// their size is bounded by the file's bytes too; the cap bounds the decoders' own buffers (four floats a
+// pixel for HDR).
+constexpr std::uint64_t kMaximumOtherImagePixels = 4096 * 4096;
+constexpr std::uint64_t kMaximumOtherImagePixelsPerByte = 4096;
 
 bool ReadU32(std::istream& in, std::uint32_t& value)
 {
@@ -72,18 +78,24 @@ void WriteF32(std::ostream& out, float value)
     WriteU32(out, raw);
 }
 
-// A PNG is checked before the image library sees it (other formats go straight to the library); reason
-// is set when the check refuses it.
+// Every picture is checked before the image library sees it: a PNG whole, other formats by their header.
+// reason is set when a check refuses it.
 bool LoadImage(sf::Image& image, const void* data, std::size_t size, std::string& reason)
 {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     if (bytes == nullptr || size == 0)
         return false;
-    if (PngFileCheck::IsPng(bytes, size) && !PngFileCheck::Check(bytes, size, kMaximumImageSide, reason))
+    if (PngFileCheck::IsPng(bytes, size))
+    {
+        if (!PngFileCheck::Check(bytes, size, kMaximumImageSide, reason))
+            return false;
+    }
+    else if (!ImageHeaderCheck::Check(bytes, size, kMaximumImageSide, kMaximumOtherImagePixels,
+                                      kMaximumOtherImagePixelsPerByte, reason))
         return false;
     if (!image.loadFromMemory(data, size))
         return false;
-    // Other formats are only known after decoding: an empty or oversized picture is no font either.
+    // The decoded size is checked again: a header read differently from the decoder must not slip through.
     const sf::Vector2u side = image.getSize();
     if (side.x == 0 || side.y == 0 || side.x > kMaximumImageSide || side.y > kMaximumImageSide)
     {

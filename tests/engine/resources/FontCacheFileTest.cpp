@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -246,7 +249,8 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
         const char* error;
     } cases[] = {
         {"absent.png", "good.gly", "Png file LoadFromFile failed."},
-        {"garbage.png", "good.gly", "Png file LoadFromFile failed."},
+        {"garbage.png", "good.gly",
+         "Png file LoadFromFile failed. Reason: the file is not a picture in a format the game reads"},
         {"huge.png", "good.gly",
          "Png file LoadFromFile failed. Reason: the image is 100000 x 100000 pixels; the limit is 8192 a "
          "side"},
@@ -316,8 +320,8 @@ TEST_F(FontCacheFileFilesTest, HugeSparseFilesAreRefusedByTheirSizeBeforeDecodin
 } // namespace lumora
 
 // Found by fuzzing: 20 bytes that are no PNG but that the image library still decodes, into a picture no
-// font could use. Only the decoded size can refuse it.
-TEST(FontCacheFileTest, APictureOfAnotherFormatIsRefusedByItsDecodedSize)
+// font could use. Its header refuses it before the library allocates the picture.
+TEST(FontCacheFileTest, APictureOfAnotherFormatIsRefusedByItsHeader)
 {
     const unsigned char picture[] = {0x01, 0x00, 0x03, 0xe8, 0x89, 0x50, 0x4e, 0x00, 0x00, 0x00,
                                      0x0d, 0x49, 0x00, 0x44, 0x52, 0x0a, 0x20, 0x29, 0x20, 0x86};
@@ -326,7 +330,29 @@ TEST(FontCacheFileTest, APictureOfAnotherFormatIsRefusedByItsDecodedSize)
     std::string error;
     lumora::FontCacheFile file;
     EXPECT_FALSE(file.LoadFromMemory(font, picture, sizeof(picture), glyphs.data(), glyphs.size(), error));
-    EXPECT_NE(error.find("Png file LoadFromFile failed. Reason: the picture is "), std::string::npos)
-        << error;
+    EXPECT_EQ("Png file LoadFromFile failed. Reason: the picture is 17408 x 2642 pixels; each side must be 1 "
+              "to 8192",
+              error);
     EXPECT_TRUE(font.GetGlyphs().empty());
+}
+
+// Font pictures in the other formats the image library reads still make fonts.
+TEST(FontCacheFileTest, APictureOfAnotherFormatWithinItsLimitsMakesAFont)
+{
+    sf::Image image;
+    image.create(64, 32, sf::Color::White);
+    const std::string path = testing::TempDir() + "font_picture_" + std::to_string(::getpid()) + ".bmp";
+    ASSERT_TRUE(image.saveToFile(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    const std::string glyphs = std::string("SFML_FONT_1.6_v001") + std::string(8, '\0');
+    lumora::BitmapFont font;
+    std::string error;
+    lumora::FontCacheFile file;
+    ASSERT_TRUE(
+        file.LoadFromMemory(font, picture.data(), picture.size(), glyphs.data(), glyphs.size(), error))
+        << error;
+    EXPECT_EQ(64u, font.GetImage().getSize().x);
+    EXPECT_EQ(32u, font.GetImage().getSize().y);
 }

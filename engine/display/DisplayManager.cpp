@@ -43,9 +43,6 @@ constexpr int neutralBrightness = 50;
 // A scale of exactly zero would make the model-view matrix singular.
 constexpr float smallestTransformScale = 0.00001f;
 constexpr int screenshotKeyCode = 16;
-// Typed characters reach states only from 32 to 127; below 32 are control characters.
-constexpr unsigned int firstPrintable = 32;
-constexpr unsigned int lastPrintable = 127;
 constexpr Colour white{255, 255, 255, 255};
 constexpr std::uint8_t pointerAlpha = 224;
 // Heights of the built-in pointer are measured in virtualHeight / pointerUnitsPerScreen.

@@ -1,6 +1,8 @@
 // Starts a private Xvfb for tests that need a window or an OpenGL context.
 #include "support/TestDisplay.h"
 
+#include "engine/system/LeakCheck.h"
+
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -79,6 +81,15 @@ namespace lumora_test
 {
 bool EnsureDisplay()
 {
+    // The leak checker stops every thread of the process to scan it, and its tracer crashes now and then
+    // on the software OpenGL renderer's threads, failing tests that leak nothing. A process that is about
+    // to open a display is checked now, before those threads exist, and not again.
+    static const bool checked = []
+    {
+        lumora::CheckForLeaksNow();
+        return true;
+    }();
+    (void)checked;
     static const bool ready = DisplayAnswers() || StartXvfb();
     return ready;
 }

@@ -1,8 +1,6 @@
 // Starts a private Xvfb for tests that need a window or an OpenGL context.
 #include "support/TestDisplay.h"
 
-#include "engine/system/LeakCheck.h"
-
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -82,14 +80,11 @@ namespace lumora_test
 bool EnsureDisplay()
 {
     // The leak checker stops every thread of the process to scan it, and its tracer crashes now and then
-    // on the software OpenGL renderer's threads, failing tests that leak nothing. A process that is about
-    // to open a display is checked now, before those threads exist, and not again.
-    static const bool checked = []
-    {
-        lumora::CheckForLeaksNow();
-        return true;
-    }();
-    (void)checked;
+    // on the software OpenGL renderer's worker and shader-cache threads. Without them the renderer draws
+    // the same pictures on the calling thread. Set before the first context is made; a caller's own
+    // choice stands.
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     static const bool ready = DisplayAnswers() || StartXvfb();
     return ready;
 }

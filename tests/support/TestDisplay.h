@@ -4,7 +4,7 @@
 namespace lumora_test
 {
 // Returns true when an X display is usable; starts Xvfb (once per process) when none is.
-// The server is stopped when the process exits. In sanitizer builds the process is checked for leaks
-// on the first call, and not at its end.
+// The server is stopped when the process exits. The software renderer is kept to the calling thread,
+// so that the leak checker can stop the process to scan it.
 bool EnsureDisplay();
 } // namespace lumora_test

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A game played to its end reaches the game-over screen: the ship fires at the first waves for points, then
-# F1 held runs the level's clock eight times faster and keeps new enemies back, so the level ends (or the
-# ship's last life does) within a minute or two of frames. The score goes into the pilot's profile as the
-# new hiscore, Main Menu leads back to the menus, and Exit Game ends the program normally with the profile
-# intact.
+# F1 held runs the level's clock eight times faster and keeps new enemies back, so within a minute or two of
+# frames the level runs out or the last boss, which comes regardless, takes the idle ship's last life. The
+# score goes into the pilot's profile as the new hiscore, Main Menu leads back to the menus, and Exit Game
+# ends the program normally with the profile intact.
 source "$(dirname "$0")/menus.bash"
 start_xvfb 1280x720x24
 start_game

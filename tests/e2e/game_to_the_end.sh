@@ -41,6 +41,7 @@ while [ $((SECONDS - start)) -lt 700 ] && ! over; do
     fire
 done
 xdotool keyup F1
+over || kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in play: $(cat "$WORK/out")"
 wait_log "Game over: " 5
 echo "game over after $((SECONDS - start)) s: $(grep "^Game over: " "$(LOG)")"
 

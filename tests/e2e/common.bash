@@ -41,3 +41,22 @@ start_xvfb() {
 }
 LOG_DIR() { echo "$XDG_DATA_HOME/Kelmora/Elelsmsu_3993vwod/Logs"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# f12_screenshot: the game saves a screenshot when F12 is pressed; prints the saved file's path.
+f12_screenshot() {
+    local log before shot
+    log="$(LOG_DIR)/GameEventLog.log"
+    before=$(grep -c "^Screenshot saved: " "$log" || true)
+    xdotool key F12
+    for _ in $(seq 200); do
+        [ "$(grep -c "^Screenshot saved: " "$log" || true)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    shot=$(sed -n 's/^Screenshot saved: //p' "$log" | tail -n1)
+    [ "$(grep -c "^Screenshot saved: " "$log" || true)" -gt "$before" ] && [ -n "$shot" ] && [ -s "$shot" ] ||
+        fail "no screenshot saved"
+    echo "$shot"
+}
+# logo_level <file>: the mean grey level where the menus' logo sits on a 1280 x 720 screen: the logo is a
+# large bright shape, the sky only has stars.
+logo_level() { convert "$1" -crop 400x60+440+45 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }

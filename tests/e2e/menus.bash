@@ -86,3 +86,28 @@ create_pilot_and_skip_newsletter() {
     keys Escape
     settle
 }
+
+# start_new_game: from the main menu with Start New Game focused, Start at the stored difficulty.
+start_new_game() {
+    keys Return
+    settle
+    keys Return
+    wait_log "Starting a new game: "
+}
+
+# exit_from_main_menu: Exit Game on the main menu, Yes to the question, and the game ends with status 0.
+exit_from_main_menu() {
+    click_control 612   # Exit Game
+    wait_log "Question: Are you sure you want"
+    settle
+    keys Return
+    for _ in $(seq 300); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game kept running after Yes to exit"
+    local status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=""
+    [ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+}

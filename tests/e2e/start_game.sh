@@ -37,25 +37,10 @@ grep -q "Thump.wav" "$log" || fail "loading did not finish"
 # The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
 sleep 10
 
-# Saves a screenshot with F12 and prints its path.
-screenshot() {
-    local before shot
-    before=$(grep -c "^Screenshot saved: " "$log" || true)
-    xdotool key F12
-    for _ in $(seq 100); do
-        [ "$(grep -c "^Screenshot saved: " "$log" || true)" -gt "$before" ] && break
-        sleep 0.1
-    done
-    shot=$(sed -n 's/^Screenshot saved: //p' "$log" | tail -n1)
-    [ -n "$shot" ] && [ -s "$shot" ] || fail "no screenshot saved"
-    echo "$shot"
-}
-# The mean grey level where the menus' logo sits: the logo is a large bright shape, the sky only has stars.
-logo_level() { convert "$1" -crop 400x60+440+45 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
 
 # Keys go to the window under the pointer: the game fills this screen.
 xdotool mousemove 640 360
-title=$(screenshot)
+title=$(f12_screenshot)
 level=$(logo_level "$title")
 [ "$level" -gt 30 ] || fail "no title logo on the first screen ($level)"
 
@@ -78,7 +63,7 @@ grep -qx "Starting a new game: difficulty 0, default mode" "$log" ||
 # After the 0.4 s cross-fade the world in play fills the screen: the title is gone, the ship flies in.
 sleep 10
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after starting play: $(cat "$WORK/out")"
-play=$(screenshot)
+play=$(f12_screenshot)
 level=$(logo_level "$play")
 [ "$level" -lt 20 ] || fail "the title is still showing after the game started ($level)"
 mean=$(convert "$play" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
@@ -92,12 +77,12 @@ echo "logo area: title $(logo_level "$title"), play $level; score area in play: 
 # button then ends the program.
 xdotool key Escape
 sleep 5
-paused=$(screenshot)
+paused=$(f12_screenshot)
 level=$(logo_level "$paused")
 [ "$level" -gt 30 ] || fail "no menu over the paused game ($level)"
 xdotool key Return
 sleep 10
-resumed=$(screenshot)
+resumed=$(f12_screenshot)
 level=$(logo_level "$resumed")
 [ "$level" -lt 20 ] || fail "the menu is still showing after Continue Game ($level)"
 [ "$(grep -c "^Starting a new game: " "$log")" -eq 1 ] || fail "Continue Game started a new game"

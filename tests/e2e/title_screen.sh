@@ -24,14 +24,7 @@ if grep -q "FAILED" "$log"; then
 fi
 
 # Keys go to the window under the pointer: the game fills this screen.
-xdotool key F12
-shot=""
-for _ in $(seq 100); do
-    shot=$(sed -n 's/^Screenshot saved: //p' "$log" | tail -n1)
-    [ -n "$shot" ] && [ -s "$shot" ] && break
-    sleep 0.1
-done
-[ -n "$shot" ] && [ -s "$shot" ] || fail "no screenshot saved"
+shot=$(f12_screenshot)
 size=$(identify -format '%w %h' "$shot")
 [ "$size" = "1280 720" ] || fail "screenshot is $size"
 # The title screen is mostly night sky with bright artwork on it: the logo near the top centre is light.

@@ -1,6 +1,7 @@
 // Profile files on disk: listing, creating, renaming, deleting, opening and saving.
 #include "engine/profiles/PlayerProfileManager.h"
 
+#include "engine/system/ExclusiveRename.h"
 #include "engine/system/UserStorageLocator.h"
 
 #include <cerrno>
@@ -23,39 +24,6 @@ bool ExistsForReadWrite(const std::string& path)
         return false;
     ::close(fd);
     return true;
-}
-
-// Renames without ever replacing an existing file; on failure errno says why (EEXIST: the target
-// exists). Linux's rename silently replaces its target, so the exclusive rename is tried first, then a
-// hard link (which also refuses an existing target) for filesystems that lack it.
-bool RenameWithoutReplacing(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return false;
-    if (::link(from.c_str(), to.c_str()) == 0)
-    {
-        if (::unlink(from.c_str()) == 0)
-            return true;
-        const int reason = errno;
-        ::unlink(to.c_str());
-        errno = reason;
-        return false;
-    }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return false;
-    // A filesystem with neither: check, then rename. Only another program creating the target in
-    // between could still be replaced.
-    struct stat info;
-    if (::lstat(to.c_str(), &info) == 0)
-    {
-        errno = EEXIST;
-        return false;
-    }
-    if (errno != ENOENT)
-        return false;
-    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 } // namespace
 
@@ -147,7 +115,7 @@ bool PlayerProfileManager::RenameProfile(const char* oldName, const char* newNam
     // the file onto itself.
     const bool renamed = std::strcmp(oldName, newName) == 0
                              ? std::rename(oldPath.c_str(), newPath.c_str()) == 0
-                             : RenameWithoutReplacing(oldPath, newPath);
+                             : ExclusiveRename::Rename(oldPath, newPath);
     // The open pilot follows its file; otherwise the next save would bring back the old name.
     if (renamed && !currentPath.empty() && currentPath == oldPath)
     {

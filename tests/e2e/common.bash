@@ -42,6 +42,31 @@ start_xvfb() {
 LOG_DIR() { echo "$XDG_DATA_HOME/Kelmora/Elelsmsu_3993vwod/Logs"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# wait_loaded: the game has loaded its last resource, the "Thump" sound, and still runs.
+wait_loaded() {
+    local log
+    log="$(LOG_DIR)/GameEventLog.log"
+    for _ in $(seq 900); do
+        [ -f "$log" ] && grep -q "Thump.wav" "$log" && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while loading: $(cat "$WORK/out")"
+        sleep 0.1
+    done
+    fail "loading did not finish"
+}
+
+# expect_exit <status> <seconds> <after what>: the game ends within the time, with that exit status.
+expect_exit() {
+    local expected="$1" tries=$(($2 * 10)) status=0
+    for _ in $(seq "$tries"); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game kept running after $3"
+    wait "$GAME_PID" || status=$?
+    GAME_PID=""
+    [ "$status" -eq "$expected" ] || fail "the game exited with $status, not $expected: $(cat "$WORK/out")"
+}
+
 # f12_screenshot: the game saves a screenshot when F12 is pressed; prints the saved file's path.
 f12_screenshot() {
     local log before shot

@@ -66,15 +66,7 @@ brightness() { convert "$1" -colorspace Gray -format '%[fx:int(255*mean)]' info:
 
 quit_game() {
     python3 "$(dirname "$0")/close_window.py" "$WINDOW"
-    for _ in $(seq 100); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game kept running after its window was closed"
-    local status=0
-    wait "$GAME_PID" || status=$?
-    GAME_PID=""
-    [ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+    expect_exit 0 10 "its window was closed"
 }
 
 # create_first_pilot <name>: on the new-pilot screen, type the name, confirm, and skip the newsletter.
@@ -101,13 +93,5 @@ exit_from_main_menu() {
     wait_log "Question: Are you sure you want"
     settle
     keys Return
-    for _ in $(seq 300); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game kept running after Yes to exit"
-    local status=0
-    wait "$GAME_PID" || status=$?
-    GAME_PID=""
-    [ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+    expect_exit 0 30 "Yes to exit"
 }

@@ -28,12 +28,7 @@ above=$(convert "$WORK/loading.png" -crop 600x16+340+540 -colorspace Gray -forma
 logo=$(convert "$WORK/loading.png" -crop 200x200+540+260 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
 [ "$logo" -gt 150 ] || fail "no maker's logo on the loading screen: $logo"
 
-for _ in $(seq 900); do
-    grep -q "Thump.wav" "$log" && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while loading: $(cat "$WORK/out")"
-    sleep 0.1
-done
-grep -q "Thump.wav" "$log" || fail "loading did not finish"
+wait_loaded
 # The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
 sleep 10
 
@@ -88,13 +83,5 @@ level=$(logo_level "$resumed")
 [ "$(grep -c "^Starting a new game: " "$log")" -eq 1 ] || fail "Continue Game started a new game"
 window=$(xdotool search --name "^Quorvane v1.00$" | head -n1)
 python3 "$(dirname "$0")/close_window.py" "$window"
-for _ in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "closing the window did not end the game"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=""
-[ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+expect_exit 0 10 "its window was closed"
 echo "start game: ok"

@@ -7,12 +7,7 @@ start_xvfb 1280x720x24
 "$BIN" /window /720 /nosound < /dev/null > "$WORK/out" 2>&1 &
 GAME_PID=$!
 log="$(LOG_DIR)/GameEventLog.log"
-for _ in $(seq 900); do
-    [ -f "$log" ] && grep -q "Thump.wav" "$log" && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while loading: $(cat "$WORK/out")"
-    sleep 0.1
-done
-grep -q "Thump.wav" "$log" || fail "loading did not finish"
+wait_loaded
 # The first screen fades in from black over 36 frames, which a busy machine may take seconds to draw.
 sleep 6
 
@@ -39,13 +34,5 @@ sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the game on the new-pilot screen"
 window=$(xdotool search --name "^Quorvane v1.00$" | head -n1)
 python3 "$(dirname "$0")/close_window.py" "$window"
-for _ in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "closing the window did not end the game"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=""
-[ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+expect_exit 0 10 "its window was closed"
 echo "title screen: ok"

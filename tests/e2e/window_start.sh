@@ -29,17 +29,7 @@ read -r red green blue <<< "$rgb"
 [ "$blue" -gt "$red" ] && [ "$blue" -gt "$green" ] && [ "$blue" -lt 160 ] || fail "not the dark blue screen: $rgb"
 
 python3 "$(dirname "$0")/close_window.py" "$window"
-for _ in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$GAME_PID" 2>/dev/null; then
-    fail "the game kept running after its window was closed"
-fi
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=""
-[ "$status" -eq 0 ] || fail "the game exited with $status: $(cat "$WORK/out")"
+expect_exit 0 10 "its window was closed"
 
 profile="$(LOG_DIR)/PerformanceProfile.log"
 grep -q "GameEngine::ProcessFrame$" "$profile" || fail "no frame block in the profile"

@@ -2,21 +2,19 @@
 // refuse sizes that a few bytes could otherwise blow up into gigabytes.
 #include "engine/graphics/ImageHeaderCheck.h"
 
+#include "engine/graphics/ImageTestSupport.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
+using image_test::Bytes;
+using image_test::SavedBySfml;
 using lumora::ImageHeaderCheck;
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes FromText(const std::string& text)
 {
@@ -33,20 +31,6 @@ void Append(Bytes& bytes, std::initializer_list<int> values)
 {
     for (int value : values)
         bytes.push_back(static_cast<std::uint8_t>(value));
-}
-
-// A picture as the image library's own writer saves it, for the formats it writes besides PNG.
-Bytes SavedBySfml(const std::string& extension, unsigned width, unsigned height)
-{
-    sf::Image image;
-    image.create(width, height, sf::Color(200, 40, 90));
-    const std::string path =
-        testing::TempDir() + "image_header_check_" + std::to_string(::getpid()) + "." + extension;
-    EXPECT_TRUE(image.saveToFile(path));
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(path.c_str());
-    return bytes;
 }
 
 // 3 x 2, one colour, as an image editor wrote it.

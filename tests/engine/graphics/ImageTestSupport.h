@@ -4,6 +4,8 @@
 #include "engine/system/EventLogger.h"
 #include "support/LogCapture.h"
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -62,6 +64,17 @@ inline Bytes ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A one-colour picture as the image library's own writer saves it, in the format the extension names
+// ("bmp", "tga", "jpg"); empty when it cannot be saved.
+inline Bytes SavedBySfml(const std::string& extension, unsigned width, unsigned height)
+{
+    sf::Image image;
+    image.create(width, height, sf::Color(200, 40, 90));
+    TempFolder folder;
+    const std::string path = folder.File("picture." + extension);
+    return image.saveToFile(path) ? ReadFile(path) : Bytes();
 }
 
 // Appends little-endian fields to a byte buffer.

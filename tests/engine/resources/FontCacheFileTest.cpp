@@ -1,15 +1,14 @@
 // The glyph file and font image: byte layout, round trips, and every failure text.
 #include "engine/resources/FontCacheFile.h"
 
+#include "engine/graphics/ImageTestSupport.h"
 #include "engine/graphics/SpriteTestSupport.h"
 #include "engine/resources/BitmapFont.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -339,13 +338,8 @@ TEST(FontCacheFileTest, APictureOfAnotherFormatIsRefusedByItsHeader)
 // Font pictures in the other formats the image library reads still make fonts.
 TEST(FontCacheFileTest, APictureOfAnotherFormatWithinItsLimitsMakesAFont)
 {
-    sf::Image image;
-    image.create(64, 32, sf::Color::White);
-    const std::string path = testing::TempDir() + "font_picture_" + std::to_string(::getpid()) + ".bmp";
-    ASSERT_TRUE(image.saveToFile(path));
-    std::ifstream in(path, std::ios::binary);
-    const std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(path.c_str());
+    const image_test::Bytes picture = image_test::SavedBySfml("bmp", 64, 32);
+    ASSERT_FALSE(picture.empty());
     const std::string glyphs = std::string("SFML_FONT_1.6_v001") + std::string(8, '\0');
     lumora::BitmapFont font;
     std::string error;

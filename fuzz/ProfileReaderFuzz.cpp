@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -24,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const std::string input = folder + "input.cfg";
     const std::string output = folder + "output.cfg";
+    const std::string again_output = folder + "again.cfg";
     if (FILE* file = std::fopen(input.c_str(), "wb"))
     {
         std::fwrite(data, 1, size, file);
@@ -38,14 +41,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         controls.Initialise(id, 75 + id, id % 7);
     profile.Open(input);
     profile.GetEngineConfig().GetInt("SoundVolume", 90);
-    profile.Write(output);
+    if (!profile.Write(output))
+        __builtin_trap();
 
-    // What was written must read back to the same settings.
+    // What was written must read back to the same settings, and saving those again must write the same
+    // bytes.
     lumora::PlayerProfile again(&log);
-    again.GetCustomControls().GetResource().AllocateIdentifiers(14);
-    again.Open(output);
+    lumora::CustomControlResource& againControls = again.GetCustomControls().GetResource();
+    againControls.AllocateIdentifiers(14);
+    for (int id = 0; id < 14; ++id)
+        againControls.Initialise(id, 75 + id, id % 7);
+    if (!again.Open(output) || !again.Write(again_output))
+        __builtin_trap();
     if (again.GetEngineConfig().GetCount() != profile.GetEngineConfig().GetCount() ||
         again.GetGameConfig().GetCount() != profile.GetGameConfig().GetCount())
+        __builtin_trap();
+    std::ifstream first(output, std::ios::binary);
+    std::ifstream second(again_output, std::ios::binary);
+    const std::string firstText((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+    const std::string secondText((std::istreambuf_iterator<char>(second)), std::istreambuf_iterator<char>());
+    if (firstText != secondText)
         __builtin_trap();
     return 0;
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds (default 10).
+# FUZZ_SEED fixes the mutations' seed, so that a short run replays the same inputs each time; without
+# it every run explores new ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
@@ -31,7 +33,7 @@ for source in "${sources[@]}"; do
     # A hang or a runaway allocation is a finding, not a stall: every input gets 10 s and 2 GB at most.
     # The finding's input is kept in build-fuzz/findings/ and the report printed in full.
     mkdir -p build-fuzz/findings
-    if ! build-fuzz/fuzz/"$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    if ! build-fuzz/fuzz/"$name" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$PWD/build-fuzz/findings/$name-" -print_final_stats=1 "$work" > "$work.log" 2>&1; then
         tail -n 80 "$work.log"
         echo "$name failed; its input is in build-fuzz/findings/" >&2

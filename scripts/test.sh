@@ -13,5 +13,7 @@ bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 (cd build-test && ctest --output-on-failure -j2)
 if [ -f fuzz/CMakeLists.txt ] && command -v clang++ >/dev/null; then
-    bash scripts/fuzz.sh 10
+    # A fixed seed: the check replays the corpus and the same short exploration every time, so a finding
+    # from a longer run here, not chance, is what fails it. Longer runs: scripts/fuzz.sh <seconds>.
+    FUZZ_SEED=1 bash scripts/fuzz.sh 10
 fi

@@ -28,11 +28,19 @@ void WriteSection(std::ostream& out, const char* name, const PlayerProfileConfig
     }
 }
 
-void ApplySetting(PlayerProfileConfigSection& section, const std::string& key, const std::string& value)
+// False when the setting was left out: its section is full, or the file's settings used up the budget
+// (every entry counts, even one that replaces an earlier value).
+bool ApplySetting(PlayerProfileConfigSection& section, const std::string& key, const std::string& value,
+                  std::size_t& budget)
 {
+    const std::size_t cost = key.size() + value.size() + 2;
+    if (cost > budget)
+        return false;
     if (section.GetCount() >= PlayerProfile::kMaxElementsPerSection && section.Find(key.c_str()) == nullptr)
-        return;
+        return false;
+    budget -= cost;
     section.SetString(key.c_str(), value.c_str(), true);
+    return true;
 }
 } // namespace
 
@@ -77,6 +85,8 @@ bool PlayerProfile::Read(const std::string& path, bool withSettings, const char*
             canBeSaved = true;
         return false;
     }
+    std::size_t budget = kMaxSettingsBytes;
+    bool leftOut = false;
     while (reader.ReadNext())
     {
         if (reader.section == ControlsSection)
@@ -85,10 +95,16 @@ bool PlayerProfile::Read(const std::string& path, bool withSettings, const char*
                                                  ParseProfileInt(reader.value.c_str()));
         }
         else if (withSettings && reader.section == EngineConfigSection)
-            ApplySetting(engineConfig, reader.key, reader.value);
+            leftOut |= !ApplySetting(engineConfig, reader.key, reader.value, budget);
         else if (withSettings && reader.section == GameConfigSection)
-            ApplySetting(gameConfig, reader.key, reader.value);
+            leftOut |= !ApplySetting(gameConfig, reader.key, reader.value, budget);
         log << '[' << reader.section << "] " << reader.key << '=' << reader.value << "\n";
+    }
+    if (leftOut)
+    {
+        log << context << ": \"" << path << "\" holds more settings than a profile keeps ("
+            << kMaxElementsPerSection << " per section, " << kMaxSettingsBytes
+            << " bytes in all); the rest were ignored.\n";
     }
     if (reader.WasTruncated())
     {

@@ -19,6 +19,9 @@ public:
     // A damaged file with endless distinct keys would make every lookup slow; no real profile
     // comes near this.
     static constexpr std::size_t kMaxElementsPerSection = 1024;
+    // Settings kept from one file, counted as the lines they take; well below what the reader reads, so
+    // everything kept, saved with the section lines and the bindings, reads back whole.
+    static constexpr std::size_t kMaxSettingsBytes = 256 * 1024;
 
     // eventLog null writes to the engine's event log.
     explicit PlayerProfile(std::ostream* eventLog = nullptr);

@@ -97,11 +97,18 @@ bool PlayerProfileReader::ReadLine(std::string& line, bool& tooLong)
                 truncated = true;
             atEnd = true;
             bufferStart = bufferEnd;
-            return any;
+            if (!any)
+                return false;
+            break;
         }
         const int c = NextByte();
         if (c < 0)
-            return any && error.empty();
+        {
+            // The last line of a file need not end in a line feed.
+            if (!any || !error.empty())
+                return false;
+            break;
+        }
         ++bytesRead;
         any = true;
         if (c == '\n')
@@ -111,8 +118,9 @@ bool PlayerProfileReader::ReadLine(std::string& line, bool& tooLong)
         else
             tooLong = true;
     }
-    // Files edited on Windows end their lines in CR LF.
-    if (!line.empty() && line.back() == '\r')
+    // Files edited on Windows end their lines in CR LF, and converted twice in CR CR LF. A setting
+    // keeps no carriage return at its end, so it is written back as it was read.
+    while (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;
 }
@@ -125,7 +133,8 @@ bool PlayerProfileReader::ReadNext()
     {
         key.clear();
         value.clear();
-        if (tooLong)
+        // A NUL byte is damage, and a setting could not keep it: it would cut the key or value short.
+        if (tooLong || line.find('\0') != std::string::npos)
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
         {

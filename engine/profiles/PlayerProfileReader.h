@@ -11,7 +11,7 @@ namespace lumora
 class PlayerProfileReader
 {
 public:
-    // Longer lines are skipped whole; a profile never needs them.
+    // Longer lines, like lines holding a NUL byte, are skipped whole; a profile never needs them.
     static constexpr std::size_t kMaxLineLength = 4096;
     // Bytes beyond this are treated as the end of the file, so a huge file cannot stall the game.
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;

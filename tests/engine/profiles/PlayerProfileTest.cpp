@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 using namespace lumora;
+using namespace std::string_literals;
 using audio_test::MakeTempFolder;
 using audio_test::RemoveFolder;
 
@@ -138,6 +139,11 @@ TEST_F(PlayerProfileTest, ParsesEntriesSectionsAndMalformedLines)
         {"lines without '=' are ignored", "[EngineConfig]\nSoundVolume\nMusicVolume=3\n", false,
          "SoundVolume", nullptr, 0},
         {"CR LF line ends", "[EngineConfig]\r\nSoundVolume=50\r\n", false, "SoundVolume", "50", 50},
+        {"CR CR LF line ends", "[EngineConfig]\r\r\nSoundVolume=50\r\r\n", false, "SoundVolume", "50", 50},
+        {"a carriage return ends the last line too", "[EngineConfig]\nSoundVolume=50\r", false, "SoundVolume",
+         "50", 50},
+        {"a line holding a NUL byte is skipped", "[EngineConfig]\nSoundVolume=5\0\nA=1\n"s, false,
+         "SoundVolume", nullptr, 0},
         {"no line feed at the end", "[EngineConfig]\nSoundVolume=77", false, "SoundVolume", "77", 77},
         {"an over-long line is skipped", "[EngineConfig]\nSoundVolume=" + std::string(5000, '7') + "\nA=1\n",
          false, "SoundVolume", nullptr, 0},
@@ -502,6 +508,65 @@ TEST_F(PlayerProfileTest, AHugeFileIsReadOnlyUpToItsBounds)
     EXPECT_EQ(PlayerProfile::kMaxElementsPerSection, manager.GetEngineConfig().GetCount());
     EXPECT_EQ(7, manager.GetEngineConfig().GetInt("key7"));
     EXPECT_NE(std::string::npos, log.str().find("PlayerProfile::Open: file is larger than 1048576 bytes"));
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsOf(const PlayerProfileConfigSection& section)
+{
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (std::size_t i = 0; i < section.GetCount(); ++i)
+        settings.emplace_back(section.GetElement(i).key, section.GetElement(i).value);
+    return settings;
+}
+
+// A file of exactly the reader's limit, all settings: saved whole with the bindings, it would be longer.
+std::string AMegabyteOfSettings()
+{
+    const std::string tail = "[GameConfig]\nhiscore=999\n[EngineConfig]\nSoundVolume=49\n";
+    const std::size_t size = PlayerProfileReader::kMaxFileBytes - tail.size();
+    std::string text = "[EngineConfig]\n";
+    for (int i = 0; text.size() + 4016 < size; ++i)
+        text += "key" + std::to_string(i) + "=" + std::string(4000, 'x') + "\n";
+    text += "pad=" + std::string(size - text.size() - 5, 'x') + "\n";
+    return text + tail;
+}
+
+struct RoundTripCase
+{
+    const char* what;
+    std::string file;
+    int soundVolume; // after saving and reading back
+};
+
+TEST_F(PlayerProfileTest, WhatIsSavedReadsBackAsTheSameSettings)
+{
+    // Each damaged line here once came back from a save as a section line, and the settings below it
+    // moved to that section and were lost.
+    const RoundTripCase cases[] = {
+        {"a NUL byte that cut a key and a value short", "[EngineConfig]\n[x\0z=y]\0\nSoundVolume=49\n"s, 49},
+        {"a line ending in two carriage returns",
+         "[EngineConfig]\n[x=y]\r\r\n[EngineConfig]\nSoundVolume=49\n", 49},
+        {"more settings than a saved file could read back", AMegabyteOfSettings(), 49},
+    };
+    for (const RoundTripCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenWith(c.file));
+        const auto engineSettings = SettingsOf(manager.GetEngineConfig());
+        const auto gameSettings = SettingsOf(manager.GetGameConfig());
+        ASSERT_TRUE(manager.SaveProfile());
+        const std::string saved = ReadText(PathOf("pilot"));
+        EXPECT_LT(saved.size(), PlayerProfileReader::kMaxFileBytes);
+
+        ASSERT_TRUE(manager.OpenProfile("pilot"));
+        EXPECT_EQ(engineSettings, SettingsOf(manager.GetEngineConfig()));
+        EXPECT_EQ(gameSettings, SettingsOf(manager.GetGameConfig()));
+        EXPECT_EQ(c.soundVolume, manager.GetEngineConfig().GetInt("SoundVolume", -1));
+        ASSERT_TRUE(manager.SaveProfile());
+        EXPECT_EQ(saved, ReadText(PathOf("pilot"))) << "a second save writes the same file";
+    }
+    EXPECT_NE(std::string::npos,
+              log.str().find("\" holds more settings than a profile keeps (1024 per section, 262144 bytes in "
+                             "all); the rest were ignored.\n"));
 }
 TEST(PlayerProfileManagerFolderTest, InitialiseUsesTheProfilesFolderUnderTheUserData)
 {

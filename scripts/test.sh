@@ -7,9 +7,11 @@ bash scripts/install-deps.sh
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
-# Leak detection is on everywhere. Its tracer crashes now and then on the software OpenGL renderer's
-# threads ("Tracer caught signal 11"), so the tests keep that renderer on one thread (see
-# tests/support/TestDisplay.cpp and the end-to-end tests' environment in tests/CMakeLists.txt).
+# Leak detection is on everywhere. Its tracer crashes now and then ("Tracer caught signal 11") on the
+# software OpenGL renderer's threads, so the tests keep that renderer on one thread (see
+# tests/support/TestDisplay.cpp and the end-to-end tests' environment in tests/CMakeLists.txt), and on its
+# records of the OpenGL driver's thread-local storage, which sanitizer builds do not keep
+# (engine/system/LeakCheck.cpp).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 (cd build-test && ctest --output-on-failure -j2)
 if [ -f fuzz/CMakeLists.txt ] && command -v clang++ >/dev/null; then

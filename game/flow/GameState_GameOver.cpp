@@ -10,6 +10,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameState_MenuBASE.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/NewGame.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ParticleState.h"
 #include "game/world/PlayerState.h"
@@ -188,7 +189,7 @@ void GameState_GameOver::OnActivated(lumora::GUIControl* control)
 {
     if (control == &playAgainButton)
     {
-        world.Start(GameSettings::GetDifficulty(), GameSettings::IsHardcoreMode());
+        StartNewGame(services, world, GameSettings::GetDifficulty(), GameSettings::IsHardcoreMode());
         states.InGame->SwitchTo(0.8f, 55.0f, false);
     }
     else if (control == &mainMenuButton)

@@ -4,6 +4,7 @@
 #include "engine/frame/IGameServices.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/NewGame.h"
 #include "game/world/World.h"
 
 namespace
@@ -67,9 +68,7 @@ void GameState_MenuStartNewGame::OnActivated(lumora::GUIControl* control)
         const bool hardcore = IsHardcoreChecked();
         GameSettings::SetDifficulty(difficulty);
         GameSettings::SetHardcoreMode(hardcore);
-        services.GetEventLog() << "Starting a new game: difficulty " << difficulty
-                               << (hardcore ? ", hardcore mode" : ", default mode") << "\n";
-        world.Start(difficulty, hardcore);
+        StartNewGame(services, world, difficulty, hardcore);
         GoTo(states.InGame, 0.4f, 55.0f);
     }
 }

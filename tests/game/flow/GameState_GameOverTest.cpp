@@ -147,7 +147,10 @@ TEST_F(GameState_GameOverTest, ButtonsPlayAgainOrEndTheGame)
     EndGame(false, false);
     host.Enter(states.GameOver);
     host.changes.clear();
+    services.eventLog.str("");
     Click(Screen(), Screen().playAgainButton);
+    EXPECT_EQ(services.eventLog.str(), "Starting a new game: difficulty 2, hardcore mode\n")
+        << "a replay is logged as every game is";
     ASSERT_EQ(host.changes.size(), 1u);
     EXPECT_EQ(host.changes[0].next, states.InGame);
     EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.8f);

@@ -5,6 +5,8 @@
 #include "game/flow/GameState_MenuStartNewGame.h"
 #include "tests/game/flow/MenuTestFixture.h"
 
+#include <string>
+
 namespace
 {
 namespace code = lumora::FixedControlCode;
@@ -100,8 +102,11 @@ TEST_F(GameState_MenuOptionsTest, NewGameMenuShowsTheStoredChoiceAndStartsWithTh
             << "the mode group is separate";
 
         host.changes.clear();
+        services.eventLog.str("");
         Click(NewGame(), NewGame().startButton);
         const int difficulty = c.pick - 2;
+        EXPECT_EQ(services.eventLog.str(), "Starting a new game: difficulty " + std::to_string(difficulty) +
+                                               (c.pickHardcore ? ", hardcore mode\n" : ", default mode\n"));
         EXPECT_EQ(GameSettings::GetDifficulty(), difficulty);
         EXPECT_EQ(GameSettings::IsHardcoreMode(), c.pickHardcore);
         ASSERT_TRUE(world.IsActive());

@@ -34,6 +34,9 @@ expect_exit 0 10 "its window was closed"
 profile="$(LOG_DIR)/PerformanceProfile.log"
 grep -q "GameEngine::ProcessFrame$" "$profile" || fail "no frame block in the profile"
 grep -q " - GameStateManager::Update$" "$profile" || fail "the state update is not nested in the frame"
+# The first menu has the world moving behind it: its blocks appear by their labels, nested in the state's.
+grep -q " - - World::Update$" "$profile" || fail "the world's update is not in the profile"
+grep -q " - - - Starfield::Draw$" "$profile" || fail "the starfield's drawing is not in the profile"
 if grep -q "Profiler has been disabled" "$(LOG_DIR)/GameEventLog.log"; then
     fail "the profiler was misused during the run"
 fi

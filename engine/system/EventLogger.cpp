@@ -16,7 +16,7 @@ namespace lumora
 {
 // Collects text and writes it at every flush; the logger's stream flushes after each output operation,
 // so every line reaches the file at once, and a log read after a crash is complete.
-class EventLogFileBuffer : public std::streambuf
+class EventLogFileBuffer final : public std::streambuf
 {
 public:
     EventLogFileBuffer(int descriptor, std::string path) : descriptor(descriptor), path(std::move(path)) {}

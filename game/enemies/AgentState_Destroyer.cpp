@@ -261,6 +261,7 @@ void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
     Bank(agent);
 }
 
+// Past the boss states' own rule, which never lets the Destroyer die: in its final dive it dies as any agent.
 bool AgentState_Destroyer_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
 {
     if (damage > 0.0f)

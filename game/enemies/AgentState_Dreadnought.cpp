@@ -371,6 +371,8 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
     Finish(agent);
 }
 
+// Past the boss states' own rule, which never lets the Dreadnought die: in its final dive it dies as any
+// agent.
 bool AgentState_Dreadnought_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
 {
     if (damage > 0.0f)

@@ -34,7 +34,8 @@ for source in "${sources[@]}"; do
     # The finding's input is kept in build-fuzz/findings/ and the report printed in full.
     mkdir -p build-fuzz/findings
     if ! build-fuzz/fuzz/"$name" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -max_total_time="$seconds" -max_len=65536 \
-        -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$PWD/build-fuzz/findings/$name-" -print_final_stats=1 "$work" > "$work.log" 2>&1; then
+        -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$PWD/build-fuzz/findings/$name-" -print_final_stats=1 \
+        "$work" > "$work.log" 2>&1; then
         tail -n 80 "$work.log"
         echo "$name failed; its input is in build-fuzz/findings/" >&2
         rm -f "$work.log"

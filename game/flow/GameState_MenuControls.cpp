@@ -2,10 +2,13 @@
 #include "game/flow/GameState_MenuControls.h"
 
 #include "engine/frame/IGameServices.h"
+#include "engine/input/CustomControlManager.h"
 #include "engine/input/ICustomControlResource.h"
 #include "engine/input/ICustomControls.h"
 #include "engine/profiles/IPlayerProfiles.h"
 #include "game/flow/GameStates.h"
+
+#include <cmath>
 
 void GameState_MenuControls::OnFirstEnter()
 {
@@ -46,22 +49,38 @@ void GameState_MenuControls::OnFirstEnter()
     SetUpButton(cancelButton, 720.0f, 32.0f, 35, buttonColour, 1, 56.0f);
 }
 
-void GameState_MenuControls::ShowDeadZone()
+void GameState_MenuControls::ShowDeadZone(float percent)
 {
-    lumora::ICustomControls* controls = services.GetCustomControls();
-    deadZoneBar.SetValue(controls != nullptr ? controls->GetDeadZone() / maximumDeadZone * 100.0f : 0.0f);
+    deadZoneBar.SetValue(percent / maximumDeadZone * 100.0f);
+}
+
+int GameState_MenuControls::ChosenDeadZone()
+{
+    // The bar's whole percentages cannot show every dead zone exactly: an untouched bar keeps the stored
+    // value, and a moved one rounds to the nearest, so every value of the range survives a visit.
+    if (deadZoneBar.GetValue() == openingBarValue)
+        return static_cast<int>(openingDeadZone);
+    return static_cast<int>(std::lround(deadZoneBar.GetValue() / 100.0f * maximumDeadZone));
 }
 
 void GameState_MenuControls::OnEntered()
 {
-    ShowDeadZone();
+    lumora::ICustomControlResource* resource = services.GetCustomControlResource();
+    for (int i = 0; i < bindingCount; ++i)
+        openingCodes[i] = resource != nullptr ? resource->GetCode(i) : 0;
+    lumora::ICustomControls* controls = services.GetCustomControls();
+    openingDeadZone = controls != nullptr ? controls->GetDeadZone() : 0.0f;
+    ShowDeadZone(openingDeadZone);
+    openingBarValue = deadZoneBar.GetValue();
 }
 
 void GameState_MenuControls::OnBack()
 {
-    // A rebinding made here is undone unless OK keeps it, so what plays matches what is saved.
-    if (lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles())
-        profiles->ReloadControls();
+    // Rebindings and a reset made here are undone unless OK keeps them, so what plays matches what is
+    // saved. Restored in order, each code goes back to the one control that held it.
+    if (lumora::ICustomControlResource* resource = services.GetCustomControlResource())
+        for (int i = 0; i < bindingCount; ++i)
+            resource->SetCode(i, openingCodes[i]);
     GoTo(states.MenuMain);
 }
 
@@ -69,11 +88,10 @@ void GameState_MenuControls::OnActivated(lumora::GUIControl* control)
 {
     if (control == &resetButton)
     {
+        // Only in the menu until OK: storing the dead zone would save the whole profile at once.
         if (lumora::ICustomControlResource* resource = services.GetCustomControlResource())
             resource->ResetToDefaults();
-        if (lumora::ICustomControls* controls = services.GetCustomControls())
-            controls->ResetDeadZone();
-        ShowDeadZone();
+        ShowDeadZone(static_cast<float>(lumora::CustomControlManager::DefaultDeadZone));
     }
     else if (control == &okButton)
     {
@@ -84,7 +102,7 @@ void GameState_MenuControls::OnActivated(lumora::GUIControl* control)
             return;
         }
         if (lumora::ICustomControls* controls = services.GetCustomControls())
-            controls->SetDeadZone(deadZoneBar.GetValue() / 100.0f * maximumDeadZone);
+            controls->SetDeadZone(static_cast<float>(ChosenDeadZone()));
         services.GetEventLog() << "Controls saved\n";
         GoTo(states.MenuMain);
     }

@@ -17,8 +17,9 @@ public:
     using GameState_MenuBASE::GameState_MenuBASE;
 
     void OnFirstEnter() override;
+    // Remembers the bindings and the dead zone as they are, for Cancel.
     void OnEntered() override;
-    // Leaves without writing the profile; the bindings and dead zone go back to what it holds.
+    // Leaves without writing the profile; the bindings go back to what they were when the menu opened.
     void OnBack() override;
     void OnActivated(lumora::GUIControl* control) override;
 
@@ -32,5 +33,11 @@ public:
     GUIButton_MainMenu cancelButton;
 
 private:
-    void ShowDeadZone();
+    void ShowDeadZone(float percent);
+    // The dead zone the bar stands for; the stored one while the bar has not moved.
+    int ChosenDeadZone();
+
+    int openingCodes[bindingCount] = {};
+    float openingDeadZone = 0.0f;
+    float openingBarValue = 0.0f;
 };

@@ -96,12 +96,19 @@ public:
         height = 2.0f * size;
         return true;
     }
-    lumora::ICustomControls* GetCustomControls() override { return &controls; }
-    lumora::ICustomControlResource* GetCustomControlResource() override { return &controls.GetResource(); }
+    // The bindings a capture dialog changes: the host's own unless the test shares another set (such as the
+    // services' pilot profile) with the screens.
+    void UseControls(lumora::CustomControlManager* shared) { controlsInUse = shared ? shared : &controls; }
+    lumora::ICustomControls* GetCustomControls() override { return controlsInUse; }
+    lumora::ICustomControlResource* GetCustomControlResource() override
+    {
+        return &controlsInUse->GetResource();
+    }
     bool IsStartupFade() override { return startupFade; }
 
 private:
     lumora::IGUIHost* replaced;
+    lumora::CustomControlManager* controlsInUse = &controls;
 };
 
 } // namespace lumora_test

@@ -57,6 +57,14 @@ public:
     {
         controlStatesInUse = states ? states : &controlStates;
         controls.SetControlStates(controlStatesInUse);
+        controlsInUse->SetControlStates(controlStatesInUse);
+    }
+    // Bindings and dead zone of the current pilot's profile, as the engine serves them, so that what a
+    // screen binds is what the pilot's file gets; the caller registers the controls on them.
+    void UseProfileControls()
+    {
+        controlsInUse = &profiles.GetCustomControls();
+        controlsInUse->SetControlStates(controlStatesInUse);
     }
 
     // The built-in doubles, for a test to set up and inspect.
@@ -85,11 +93,14 @@ public:
     lumora::IStringResource* GetStringResource() override { return &strings; }
     lumora::ISoundResource* GetSoundResource() override { return &soundResource; }
     lumora::IMusicResource* GetMusicResource() override { return &musicResource; }
-    lumora::ICustomControlResource* GetCustomControlResource() override { return &controls.GetResource(); }
+    lumora::ICustomControlResource* GetCustomControlResource() override
+    {
+        return &controlsInUse->GetResource();
+    }
     lumora::ICollisionChecker* GetCollisionChecker() override { return collisions.get(); }
     lumora::ISoundPlayer* GetSoundPlayer() override { return soundPlayerInUse; }
     lumora::IControlStatesFixed* GetControlStates() override { return controlStatesInUse; }
-    lumora::ICustomControls* GetCustomControls() override { return &controls; }
+    lumora::ICustomControls* GetCustomControls() override { return controlsInUse; }
     lumora::IPlayerProfiles* GetPlayerProfiles() override { return &profiles; }
     lumora::IGameConfig* GetGameConfig() override { return &profiles.GetGameConfig(); }
     lumora::IWebInterface* GetWebInterface() override { return &web; }
@@ -106,6 +117,7 @@ private:
     lumora::IViewSettings* viewSettingsInUse = &viewSettings;
     lumora::ISpriteResource* spritesInUse = &sprites;
     lumora::IControlStatesFixed* controlStatesInUse = &controlStates;
+    lumora::CustomControlManager* controlsInUse = &controls;
     std::unique_ptr<lumora::SpriteCollisionChecker> collisions =
         std::make_unique<lumora::SpriteCollisionChecker>(sprites);
 };

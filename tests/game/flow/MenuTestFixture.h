@@ -34,6 +34,11 @@ protected:
         for (std::size_t id = 0; id < GameResources::stringCount; ++id)
             if (GameResources::strings[id] != nullptr)
                 host.strings[static_cast<int>(id)] = GameResources::strings[id];
+        RegisterControls();
+    }
+    // The game's bindings on the binding table the services serve now.
+    void RegisterControls()
+    {
         auto& controls = *services.GetCustomControlResource();
         controls.AllocateIdentifiers(static_cast<int>(GameResources::customControlCount));
         for (unsigned id = 0; id < GameResources::customControlCount; ++id)

@@ -25,6 +25,20 @@ float Clamp(float v, float lo, float hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
 }
+
+// The inputs that activate the focused (or clicked) control.
+constexpr int activatingCodes[] = {
+    FixedControlCode::Mouse1,   FixedControlCode::Return,   FixedControlCode::Space, FixedControlCode::Joy1,
+    FixedControlCode::Joy1 + 1, FixedControlCode::Joy1 + 2, FixedControlCode::Joy4};
+constexpr std::uint32_t activatingCount = sizeof activatingCodes / sizeof activatingCodes[0];
+
+std::uint32_t ActivatingBit(int code)
+{
+    for (std::uint32_t i = 0; i < activatingCount; ++i)
+        if (activatingCodes[i] == code)
+            return 1u << i;
+    return 0;
+}
 } // namespace
 
 void GUIForm::SetHost(IGUIHost* host)
@@ -109,6 +123,15 @@ bool GUIForm::IsHeld(int code)
     return states && states->IsDown(code);
 }
 
+bool GUIForm::IsFreshActivation(int code)
+{
+    // A fire button hammered as the game ends, or a key held and repeating, was meant for the screen
+    // before: it must not press a button the player has not seen yet.
+    if (!IsTransitionComplete())
+        return false;
+    return (heldSinceEntry & ActivatingBit(code)) == 0;
+}
+
 void GUIForm::SetFocus(GUIControl* control)
 {
     if (control == focused)
@@ -170,6 +193,11 @@ void GUIForm::Activate()
     upRepeat = RepeatStart;
     downRepeat = RepeatStart;
 
+    heldSinceEntry = 0;
+    for (int code : activatingCodes)
+        if (IsHeld(code))
+            heldSinceEntry |= ActivatingBit(code);
+
     focused = nullptr;
     for (GUIControl* control : controls)
         if (control->IsFocusable())
@@ -192,6 +220,10 @@ void GUIForm::Activate()
 void GUIForm::Update()
 {
     OnUpdateBegin();
+
+    for (int code : activatingCodes)
+        if (!IsHeld(code))
+            heldSinceEntry &= ~ActivatingBit(code);
 
     const float seconds = GetHighlightSeconds();
     const float rate = seconds > 0.0f ? (100.0f / seconds) / FramesPerSecond : 100.0f;
@@ -329,7 +361,7 @@ void GUIForm::OnControlPressed(int code)
         return;
     case FixedControlCode::Mouse1:
     {
-        if (!hovered)
+        if (!hovered || !IsFreshActivation(code))
             return;
         float mouseX, mouseY;
         GetMousePosition(mouseX, mouseY);
@@ -361,7 +393,7 @@ void GUIForm::OnControlPressed(int code)
             return;
         break;
     }
-    if (focused)
+    if (focused && IsFreshActivation(code))
     {
         GUIControl* control = focused;
         control->Activate();

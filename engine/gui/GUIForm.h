@@ -92,6 +92,9 @@ protected:
     void MoveFocus(int direction);
     void GetMousePosition(float& mouseX, float& mouseY);
     bool IsHeld(int code);
+    // A press of an activating input (Mouse1, Return, Space, Joy1 to Joy4) counts only once the form has
+    // faded in, and not while the input is still held from before the form appeared.
+    bool IsFreshActivation(int code);
 
     std::vector<GUIControl*> controls;
     GUIControl* hovered = nullptr;
@@ -107,5 +110,7 @@ protected:
     std::uint32_t alignment = 0;
     std::int32_t upRepeat = -3;
     std::int32_t downRepeat = -3;
+    // The activating inputs held when the form was entered and not released since, one bit each.
+    std::uint32_t heldSinceEntry = 0;
 };
 } // namespace lumora

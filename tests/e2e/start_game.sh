@@ -39,14 +39,15 @@ title=$(f12_screenshot)
 level=$(logo_level "$title")
 [ "$level" -gt 30 ] || fail "no title logo on the first screen ($level)"
 
-# The new-pilot form, the newsletter form (Escape), the main menu's Start New Game, and Start.
+# The new-pilot form, the newsletter form (Escape), the main menu's Start New Game, and Start. A screen takes
+# presses only once it has faded in, which a busy machine may take seconds to draw.
 xdotool type --delay 60 "Ace"
 xdotool key Return
-sleep 1.5
+sleep 4
 xdotool key Escape
-sleep 1.5
+sleep 4
 xdotool key Return
-sleep 1.5
+sleep 4
 xdotool key Return
 for _ in $(seq 50); do
     grep -q "^Starting a new game: " "$log" && break

@@ -175,6 +175,40 @@ TEST_F(GUIFormTest, ActivationKeysActivateTheFocusedControl)
     EXPECT_EQ(1, form.backs);
 }
 
+// A control is pressed only by a press meant for it: none while the form fades in, and none by an input
+// already held when the form appeared (a hammered fire button, a key repeating) until it is let go.
+TEST_F(GUIFormTest, OnlyAFreshPressAfterTheFadeActivates)
+{
+    const int codes[] = {
+        FixedControlCode::Mouse1, FixedControlCode::Return, FixedControlCode::Space, 94, 95, 96, 97};
+    for (int code : codes)
+    {
+        SCOPED_TRACE(code);
+        form.activated.clear();
+        host.states.mouseX = 30.0f;
+        host.states.mouseY = 110.0f; // over button 0, which has the focus on entry
+        host.states.Press(code);
+        host.levels[&form] = 30.0f;
+        host.Enter(&form);
+        Press(code);
+        form.Update();
+        EXPECT_TRUE(form.activated.empty()) << "pressed while fading in";
+
+        host.levels[&form] = 100.0f;
+        form.Update();
+        Press(code);
+        EXPECT_TRUE(form.activated.empty()) << "still held from before the form appeared";
+
+        host.states.Release(code);
+        form.Update();
+        host.states.Press(code);
+        Press(code);
+        ASSERT_EQ(1u, form.activated.size()) << "a fresh press after the fade";
+        EXPECT_EQ(&buttons[0], form.activated[0]);
+        host.states.Release(code);
+    }
+}
+
 TEST_F(GUIFormTest, MouseHoverFocusesAndClickActivatesWhatIsUnderThePointer)
 {
     form.SetMargins(100.0f, 50.0f, 0.0f, 0.0f);

@@ -44,6 +44,15 @@ void SetUp(lumora::GUIForm& form, lumora::GUILabel& label, float y, float size, 
     label.colour = colour;
     form.Add(&label);
 }
+
+// A ship between lives still has one: blowing up with more lives than the one it is losing, or taken out of
+// play by the level's end before its next life came in.
+bool HasLifeLeft(const Player& ship)
+{
+    if (ship.state->IsShipPresent())
+        return true;
+    return ship.state->IsInUse() ? ship.lives > 1 : ship.lives > 0;
+}
 } // namespace
 
 GameState_GameOver::GameState_GameOver(lumora::IGameServices& services_, lumora::IGUIHost& host_,
@@ -94,10 +103,10 @@ void GameState_GameOver::OnEntered()
         bonus.visible = false;
         title.stringId = 69;
         title.colour = gameOverColour;
-        bool shipPresent = false;
+        bool lifeLeft = HasLifeLeft(ship);
         for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
-            shipPresent = shipPresent || players.GetPlayer(i).state->IsShipPresent();
-        outcome.stringId = shipPresent ? 72 : 71;
+            lifeLeft = lifeLeft || players.GetPlayer(i).state->IsShipPresent();
+        outcome.stringId = lifeLeft ? 72 : 71;
         if (sound != nullptr)
             sound->PlayMusic(MusicUranus, 60.0f, 2.0f, true);
     }

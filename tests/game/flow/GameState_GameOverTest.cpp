@@ -21,7 +21,11 @@ protected:
         world.SetBossDestroyed(bossDestroyed);
         if (!shipPresent)
             for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
+            {
+                // The last life lost: out of play with none left.
                 world.GetPlayers().GetPlayer(i).state = &PlayerState_NotInUse::Instance();
+                world.GetPlayers().GetPlayer(i).lives = 0;
+            }
     }
     // Firework sparks only: the running game puts its own particles in the same pool.
     std::size_t SparksInUse()
@@ -64,6 +68,51 @@ TEST_F(GameState_GameOverTest, OutcomeFollowsHowTheGameEnded)
         EXPECT_EQ(services.soundPlayer.music[0].musicId, c.music);
         EXPECT_TRUE(services.soundPlayer.music[0].restart);
     }
+}
+
+// The level ends (the boss escapes) while ship 0 is not flying: only a ship with no life left has lost them
+// all.
+TEST_F(GameState_GameOverTest, NoLivesLeftOnlyWhenNoLifeRemains)
+{
+    const struct
+    {
+        const char* what;
+        PlayerState* state;
+        std::uint32_t lives;
+        const char* outcome;
+    } cases[] = {
+        {"blowing up with lives to spare", &PlayerState_Exploding::Instance(), 3, "Dreadnought Escaped"},
+        {"blowing up on the last life", &PlayerState_Exploding::Instance(), 1, "No Lives Left"},
+        {"out of play before the next life", &PlayerState_NotInUse::Instance(), 2, "Dreadnought Escaped"},
+        {"out of play with none left", &PlayerState_NotInUse::Instance(), 0, "No Lives Left"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EndGame(false, false);
+        Ship().state = c.state;
+        Ship().lives = c.lives;
+        host.Enter(states.GameOver);
+        EXPECT_EQ(Screen().title.GetText(), "Game Over");
+        EXPECT_EQ(Screen().outcome.GetText(), c.outcome);
+    }
+}
+
+// The Dreadnought's final dive rams the ship as the level ends: the explosion plays out, the ship does not
+// come back, and the spare lives are still there.
+TEST_F(GameState_GameOverTest, AShipRammedAsTheLevelEndsKeepsItsSpareLives)
+{
+    world.Start(0, false);
+    Ship().SetState(PlayerState_Alive::Instance());
+    Ship().lives = 3;
+    Ship().SetState(PlayerState_Exploding::Instance());
+    world.GetPlayers().EndLevel();
+    for (int frame = 0; frame < 600 && Ship().state->IsInUse(); ++frame)
+        Ship().Update();
+    ASSERT_FALSE(Ship().state->IsInUse());
+    EXPECT_EQ(Ship().lives, 2u);
+    host.Enter(states.GameOver);
+    EXPECT_EQ(Screen().outcome.GetText(), "Dreadnought Escaped");
 }
 
 TEST_F(GameState_GameOverTest, LivesBonusIsAddedOncePerShowingAndMakesTheHiscore)

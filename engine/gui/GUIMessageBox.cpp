@@ -19,10 +19,12 @@ GUIMessageBox::GUIMessageBox()
     Add(&second);
 }
 
-void GUIMessageBox::Show(GUIForm* boxOwner, const std::string& text, float fadeSeconds, bool twoButtons)
+void GUIMessageBox::Show(GUIForm* boxOwner, const std::string& text, float fadeSeconds, bool twoButtons,
+                         bool focusSecond)
 {
     owner = boxOwner;
     transition = fadeSeconds;
+    startOnSecond = twoButtons && focusSecond;
     message.stringId = GUILabel::NoString;
     message.text = text;
     first.stringId = twoButtons ? YesStringId : OkStringId;
@@ -37,6 +39,12 @@ void GUIMessageBox::Show(GUIForm* boxOwner, const std::string& text, float fadeS
 void GUIMessageBox::OnEnter()
 {
     Layout();
+}
+
+void GUIMessageBox::OnEntered()
+{
+    if (startOnSecond)
+        focused = &second;
 }
 
 void GUIMessageBox::Layout()

@@ -20,8 +20,10 @@ public:
     GUIMessageBox();
 
     // Opens the box over owner with a fade of transition seconds. The first button (or OK) returns to
-    // the owner and calls its OnAnswerFirst; the second button and Escape call OnAnswerSecond.
-    void Show(GUIForm* owner, const std::string& text, float transition, bool twoButtons = false);
+    // the owner and calls its OnAnswerFirst; the second button and Escape call OnAnswerSecond. The focus
+    // starts on the first button, or on the second when focusSecond is set (two buttons only).
+    void Show(GUIForm* owner, const std::string& text, float transition, bool twoButtons = false,
+              bool focusSecond = false);
 
     GUIForm* GetOwner() const { return owner; }
     GUILabel& GetMessageLabel() { return message; }
@@ -29,6 +31,7 @@ public:
     GUIButton& GetSecondButton() { return second; }
 
     void OnEnter() override;
+    void OnEntered() override;
     void DrawBackground(IView& view) override;
     void OnBack() override;
     void OnActivated(GUIControl* control) override;
@@ -39,6 +42,7 @@ private:
 
     GUIForm* owner = nullptr;
     float transition = 0.0f;
+    bool startOnSecond = false;
     GUILabel message;
     GUIButton first;
     GUIButton second;

@@ -188,12 +188,12 @@ void GameState_MenuBASE::ShowMessage(int stringId)
     messageBox.Show(this, text, messageFadeSeconds, false);
 }
 
-void GameState_MenuBASE::Ask(int stringId, int question)
+void GameState_MenuBASE::Ask(int stringId, int question, bool startOnNo)
 {
     pendingQuestion = question;
     const std::string text = Text(stringId);
     services.GetEventLog() << "Question: " << text << "\n";
-    messageBox.Show(this, text, messageFadeSeconds, true);
+    messageBox.Show(this, text, messageFadeSeconds, true, startOnNo);
 }
 
 void GameState_MenuBASE::OnAnswerSecond(lumora::GUIMessageBox*)

@@ -82,8 +82,9 @@ protected:
 
     // A message with OK; the text from the string table. Written to the event log as well.
     void ShowMessage(int stringId);
-    // A Yes/No question; OnAnswerFirst sees question in GetPendingQuestion() when Yes is chosen.
-    void Ask(int stringId, int question);
+    // A Yes/No question; OnAnswerFirst sees question in GetPendingQuestion() when Yes is chosen. A question
+    // whose Yes destroys something starts on No, so a hurried second Return cannot answer it.
+    void Ask(int stringId, int question, bool startOnNo = false);
     void OnAnswerSecond(lumora::GUIMessageBox* box) override;
 
     // A menu change: fade 0.8 s and overlap 55 unless stated.

@@ -73,6 +73,7 @@ void GameState_MenuProfiles::SelectPilot(const std::string& name)
         OnFirstEnter();
     }
     Rebuild(name);
+    FocusPilots();
 }
 
 std::string GameState_MenuProfiles::GetCheckedPilot() const
@@ -89,6 +90,11 @@ void GameState_MenuProfiles::OnEntered()
     Rebuild(GetCheckedPilot());
     if (lumora::ISoundPlayer* sound = services.GetSoundPlayer())
         sound->PlayMusic(MusicNeptune, 80.0f, 12.0f, false);
+    FocusPilots();
+}
+
+void GameState_MenuProfiles::FocusPilots()
+{
     if (GetPilotCount() == 0)
     {
         FocusQuietly(&createButton);
@@ -155,7 +161,7 @@ void GameState_MenuProfiles::OnActivated(lumora::GUIControl* control)
         if (checked.empty())
             ShowMessage(44);
         else
-            Ask(45, DeletePilot);
+            Ask(45, DeletePilot, true);
     }
     else if (control == &bottomButton)
         PressBottomButton();

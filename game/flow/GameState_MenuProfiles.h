@@ -20,7 +20,8 @@ public:
     void OnActivated(lumora::GUIControl* control) override;
     void OnAnswerFirst(lumora::GUIMessageBox* box) override;
 
-    // Rebuilds the slots from the profile manager and checks the slot showing exactly name (none for "").
+    // Rebuilds the slots from the profile manager, checks the slot showing exactly name (none for "") and
+    // focuses it, so Return keeps that pilot.
     void SelectPilot(const std::string& name);
     // "Cancel" back to the main menu, or "Exit Game" when this list is the first screen.
     void SetBottomButtonIsCancel(bool cancel) { bottomIsCancel = cancel; }
@@ -44,6 +45,8 @@ public:
 
 private:
     void Rebuild(const std::string& checkedName);
+    // The checked slot, else the first; "Create New Pilot" when there is no pilot.
+    void FocusPilots();
     void PressBottomButton();
     unsigned GetPilotCount();
 

@@ -2,6 +2,7 @@
 // refusals that keep both files, the way through a new pilot to the newsletter, and deleting.
 #include "game/flow/GameState_MenuProfiles.h"
 
+#include "game/flow/GameState_MenuMain.h"
 #include "game/flow/GameState_MenuProfileNew.h"
 #include "game/flow/GameState_MenuProfileRename.h"
 #include "tests/game/flow/MenuTestFixture.h"
@@ -188,5 +189,63 @@ TEST_F(GameState_MenuProfilesTest, BottomButtonExitsOnlyAfterAsking)
     List().OnSystemKeyPressed(code::Escape);
     EXPECT_EQ(host.current, states.MenuMain);
     EXPECT_EQ(services.exits, 1);
+}
+// Reached from the main menu's "press here if you're not …", the list starts on the current pilot, so
+// Return keeps that pilot checked and OK reopens it.
+TEST_F(GameState_MenuProfilesTest, TheListOpensOnTheCurrentPilot)
+{
+    MakePilots({"Ace", "Baron", "Red Baron"});
+    // The pilot in the second slot is the current one, so the first slot is not it.
+    const std::string current = services.profiles.GetProfileName(1);
+    ASSERT_TRUE(services.profiles.OpenProfile(current.c_str()));
+    host.Enter(states.MenuMain);
+    auto& mainMenu = *static_cast<GameState_MenuMain*>(states.MenuMain);
+    Click(mainMenu, mainMenu.notYouButton);
+    ASSERT_EQ(host.current, states.MenuProfiles);
+    EXPECT_EQ(List().GetFocused(), &List().slots[1]);
+    List().OnControlPressed(code::Return);
+    EXPECT_EQ(List().GetCheckedPilot(), current);
+
+    // After a rename the focus follows the new name.
+    List().SelectPilot(services.profiles.GetProfileName(2));
+    EXPECT_EQ(List().GetFocused(), &List().slots[2]);
+}
+
+// Yes on the delete question destroys a pilot and its profile, so that question starts on No; the others
+// start on Yes.
+TEST_F(GameState_MenuProfilesTest, OnlyTheDeleteQuestionStartsOnNo)
+{
+    MakePilots({"Ace", "Baron"});
+    const struct
+    {
+        const char* what;
+        GUIButton_MainMenu GameState_MenuProfiles::*button;
+        bool startsOnNo;
+    } cases[] = {
+        {"delete the pilot", &GameState_MenuProfiles::deleteButton, true},
+        {"exit the game", &GameState_MenuProfiles::bottomButton, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        host.Enter(states.MenuProfiles);
+        List().SelectPilot("Ace");
+        Click(List(), List().*c.button);
+        lumora::GUIMessageBox* box = Box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetFocused(), c.startsOnNo ? static_cast<lumora::GUIControl*>(&box->GetSecondButton())
+                                                  : static_cast<lumora::GUIControl*>(&box->GetFirstButton()));
+        Answer(false);
+    }
+
+    // A second Return on the delete question answers No.
+    host.Enter(states.MenuProfiles);
+    List().SelectPilot("Ace");
+    Click(List(), List().deleteButton);
+    ASSERT_NE(Box(), nullptr);
+    Box()->OnControlPressed(code::Return);
+    EXPECT_EQ(host.current, states.MenuProfiles);
+    EXPECT_TRUE(PilotFileExists("Ace"));
+    EXPECT_EQ(List().GetCheckedPilot(), "Ace");
 }
 } // namespace

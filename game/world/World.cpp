@@ -140,7 +140,13 @@ void World::UpdateCamera()
 {
     const float viewWidth = GetViewWidth();
     if (viewWidth >= playfieldWidth)
+    {
+        // The whole playfield is on screen: nothing to scroll, and no old position to ease from later.
+        scrollX = 0.0f;
+        lastScrollX = 0.0f;
+        lastViewWidth = 0.0f;
         return;
+    }
     const float target = players.GetCameraTarget();
     scrollX = target;
     if (lastViewWidth == viewWidth && scrollEaseFrames != 0)
@@ -172,7 +178,7 @@ void World::Draw(lumora::IView& view)
     view.DrawGradientRectangle(0.0f, 0.0f, w, h, lumora::Colour(0, 0, 64, 255), lumora::Colour(0, 0, 32, 255),
                                lumora::Colour(0, 0, 24, 255), lumora::Colour(0, 0, 12, 255));
 
-    float offset = scrollX;
+    float offset = w < playfieldWidth ? scrollX : 0.0f;
     if (w > playfieldWidth)
     {
         // The whole playfield fits: centre it between two dimmed bars.

@@ -172,6 +172,28 @@ TEST(WorldTest, WideViewCentresThePlayfieldBetweenBars)
     EXPECT_FLOAT_EQ(2030.0f + 160.0f, ships[0].x) << "drawn at x minus the offset -160";
 }
 
+// At exactly the playfield's width there is nothing to scroll: the camera is zeroed, not left where a
+// narrower view had it.
+TEST(WorldTest, AViewAsWideAsThePlayfieldIsNotScrolled)
+{
+    WorldFixture f;
+    World& world = *f.world;
+    world.Start(0, false);
+    f.PlaceShip(2030.0f, 1000.0f);
+    world.Update();
+    ASSERT_GT(world.GetScrollX(), 0.0f);
+
+    f.services.viewSettings.width = 2080.0f;
+    world.Update();
+    EXPECT_FLOAT_EQ(0.0f, world.GetScrollX());
+    lumora_test::RecordingView view;
+    world.Draw(view);
+    EXPECT_TRUE(view.Only("Fill").empty()) << "no bars: the playfield fills the view";
+    const auto ships = view.Only("Sprite");
+    ASSERT_EQ(1u, ships.size());
+    EXPECT_FLOAT_EQ(2030.0f, ships[0].x);
+}
+
 TEST(WorldTest, DrawsThePoolsInTheirOrder)
 {
     WorldFixture f;

@@ -39,7 +39,7 @@ public:
 
     // Never null; the single instance of a state class.
     AgentState* state;
-    // Per-state scratch values; the Part of each enemy fixes their use.
+    // Per-state scratch values; each enemy's states give them their meaning.
     float sway = 0.0f;
     float turnY = 0.0f;
     float attackValue = 0.0f;

@@ -64,7 +64,9 @@ bool AgentSpawner_Rocks::TryDrop(lumora::RandomNumberGenerator& rng)
     const float scale = rng.Range(scaleMin, scaleMax);
     const float frame = RandomRockFrame();
     const int shapeFrame = RockShapeFrame(frame);
-    const float radius = world.GetServices().GetSpriteResource()->GetRadius(rockSpriteSet, shapeFrame);
+    // Without the rock's sprite it starts right at the top edge.
+    lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
+    const float radius = sprites != nullptr ? sprites->GetRadius(rockSpriteSet, shapeFrame) : 0.0f;
     const float x = rng.Range(0.0f, playfieldWidth);
     // Just above the top edge.
     const float y = -radius * scale;

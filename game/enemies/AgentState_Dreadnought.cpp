@@ -141,8 +141,12 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
     {
         const float a = EnemyDifficulty().gameSpeed;
         // The hangars sit about a third of the hull's width out from the centre.
-        const float width = static_cast<float>(world.GetServices().GetSpriteResource()->GetSpriteWidth(
-            agent.GetSpriteSet(), static_cast<int>(agent.GetFrame())));
+        // Without the hull's sprite the fighters leave from its centre.
+        lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
+        const float width = sprites != nullptr
+                                ? static_cast<float>(sprites->GetSpriteWidth(
+                                      agent.GetSpriteSet(), static_cast<int>(agent.GetFrame())))
+                                : 0.0f;
         const float offset = width * 0.34375f * agent.scale;
         const float launchX = right ? agent.x + offset : agent.x - offset;
         float vx = agent.vx * 0.5f;

@@ -152,9 +152,11 @@ void SplitRock(Agent& source, float parentScale, float rockFrame)
         if (fragment == nullptr)
             continue;
         // Out of the parent's outline, so the fragments do not start inside one another.
-        const float radius = world.GetServices().GetSpriteResource()->GetScaledRadius(
-                                 rockSpriteSet, RockShapeFrame(frame), scale) *
-                             1.35f;
+        // Without the sprites' outlines the fragments start at the rock's centre.
+        lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
+        const float radius =
+            sprites != nullptr ? sprites->GetScaledRadius(rockSpriteSet, RockShapeFrame(frame), scale) * 1.35f
+                               : 0.0f;
         const float radians = angle * degreesToRadians;
         fragment->x = source.x + std::sin(radians) * radius;
         fragment->y = source.y - std::cos(radians) * radius;

@@ -14,11 +14,11 @@ ClusteredCollisionCheckerElastic::ClusteredCollisionCheckerElastic(World& world)
 }
 
 void ClusteredCollisionCheckerElastic::Run(IEntityManager& a, IEntityManager& b, float restitution_,
-                                           float factorA_, float factorB_, BounceCallback onBounce_)
+                                           float factor1_, float factor2_, BounceCallback onBounce_)
 {
     restitution = restitution_;
-    factorA = factorA_;
-    factorB = factorB_;
+    factor1 = factor1_;
+    factor2 = factor2_;
     onBounce = onBounce_;
     SetSpriteResource(world.GetServices().GetSpriteResource());
     Clear();
@@ -62,15 +62,11 @@ void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t i
     if (p->GetParent() == q || q->GetParent() == p)
         return;
 
-    // The damage factors belong to the pools, not to the order the clustering happened to report the pair
-    // in: put the entity of pool a first. Within one pool the reported order stands (second one first).
+    // The pair's order decides the factors, not the pools: p opened first on the cluster's sorted axis, so
+    // of two overlapping boxes the bigger one usually does. A big ship thus smashes a rock it rams and
+    // takes next to nothing, while a small one is battered by a bigger rock. q is hit first, by factor 1.
     Entity* first = q;
     Entity* second = p;
-    if (rangeSet && InPoolA(idP))
-    {
-        first = p;
-        second = q;
-    }
 
     lumora::ICollisionChecker* checker = world.GetCollisionChecker();
     if (checker == nullptr ||
@@ -85,6 +81,6 @@ void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t i
     if (restitution > 0.0f && first->GetMass() > 0.0f && second->GetMass() > 0.0f &&
         Bounce(*first, *second, restitution) && onBounce != nullptr)
         onBounce(world, *first, *second);
-    first->OnCollision(*second, damageSecond * factorA);
-    second->OnCollision(*first, damageFirst * factorB);
+    first->OnCollision(*second, damageSecond * factor1);
+    second->OnCollision(*first, damageFirst * factor2);
 }

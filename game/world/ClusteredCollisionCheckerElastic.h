@@ -18,9 +18,10 @@ public:
     explicit ClusteredCollisionCheckerElastic(World& world);
 
     // Tests the collidable entities of a against those of b, or each unordered pair of a once when a is b.
-    // An entity of a receives the other's damage x factorA, an entity of b the other's damage x factorB.
-    // Relies on each pool's entities holding consecutive register indices.
-    void Run(IEntityManager& a, IEntityManager& b, float restitution, float factorA, float factorB,
+    // Of a pair (p, q), p being the one whose box opens first along the axis its cluster was last sorted
+    // on, q receives p's damage x factor1 and p receives q's damage x factor2, whichever pools they are
+    // from. Relies on each pool's entities holding consecutive register indices.
+    void Run(IEntityManager& a, IEntityManager& b, float restitution, float factor1, float factor2,
              BounceCallback onBounce);
 
 protected:
@@ -31,8 +32,8 @@ private:
 
     World& world;
     float restitution = 0.0f;
-    float factorA = 1.0f;
-    float factorB = 1.0f;
+    float factor1 = 1.0f;
+    float factor2 = 1.0f;
     BounceCallback onBounce = nullptr;
     // Register indices of pool a's first and last entity, when a is not b.
     bool rangeSet = false;

@@ -217,66 +217,88 @@ TEST(WorldTest, DrawsThePoolsInTheirOrder)
               order);
 }
 
-// One entity in each of two pools, overlapping; what each received after one collision check.
+// One entity in each of two pools, overlapping; what each received after one collision check. The pair's
+// order decides the factors, not the pools (a pool-based rule made a big ship take a rock's full damage): p,
+// the entity whose box opens first along x, takes q's damage x factor 2, and q takes p's x factor 1.
 struct PassCase
 {
     const char* name;
     // 0 player missiles, 1 agents, 2 rocks, 3 agent missiles
     int poolA;
+    float scaleA, xA;
     int poolB;
+    float scaleB, xB;
     float receivedByA;
     float receivedByB;
 };
 
-// Shots deal 100; test rocks and agents deal their hit points: 30 for the one in pool A, 50 in pool B.
+// Shots deal 100 and have a radius of 16 x scale; test rocks and agents deal their hit points (30 for the one
+// from pool A, 50 from pool B) and have a radius of 32 x scale.
 const PassCase passCases[] = {
-    {"Agents vs Player Shots", 0, 1, 50.0f, 100.0f},
-    {"Rocks vs Player Shots: the rock takes five times a shot", 0, 2, 10.0f, 500.0f},
-    {"Rocks vs Agent Missiles", 3, 2, 25.0f, 200.0f},
-    {"Agents vs Rocks: rocks hurt ships, hardly the reverse", 1, 2, 50.0f, 0.0003f},
+    {"Agents vs Player Shots: one for one", 0, 1.0f, 500.0f, 1, 1.0f, 520.0f, 50.0f, 100.0f},
+    {"Rocks vs Player Shots: a shot into a bigger rock, which opens first", 0, 1.0f, 500.0f, 2, 2.0f, 500.0f,
+     10.0f, 500.0f},
+    {"Rocks vs Player Shots: a shot opening before a small rock", 0, 1.0f, 440.0f, 2, 0.5f, 460.0f, 250.0f,
+     20.0f},
+    {"Rocks vs Agent Missiles: a missile into a bigger rock", 3, 1.0f, 500.0f, 2, 2.0f, 500.0f, 25.0f,
+     200.0f},
+    {"Rocks vs Agent Missiles: a missile opening before a small rock", 3, 1.0f, 440.0f, 2, 0.5f, 460.0f,
+     100.0f, 50.0f},
+    {"Rocks vs Rocks: bumps without damage", 2, 2.0f, 500.0f, 2, 0.5f, 520.0f, 0.0f, 0.0f},
+    {"Agents vs Rocks: a big ship smashes a smaller rock and takes next to nothing", 1, 3.0f, 500.0f, 2, 1.0f,
+     520.0f, 0.0005f, 30.0f},
+    {"Agents vs Rocks: a small ship is battered by a bigger rock", 1, 0.5f, 520.0f, 2, 2.0f, 500.0f, 50.0f,
+     0.0003f},
 };
 
-TEST(WorldTest, CollisionPassesApplyTheirFactorsByPool)
+TEST(WorldTest, ClusteredPassesApplyTheirFactorsByThePairsOrder)
 {
     for (const PassCase& c : passCases)
     {
-        for (bool reversedIds : {false, true})
+        SCOPED_TRACE(c.name);
+        WorldFixture f;
+        World& world = *f.world;
+        world.Start(0, false);
+        auto place = [&](int pool, float x, float scale, float hp) -> Entity*
         {
-            SCOPED_TRACE(testing::Message() << c.name << (reversedIds ? ", reversed positions" : ""));
-            WorldFixture f;
-            World& world = *f.world;
-            world.Start(0, false);
-            // Place the two so that either may sort first.
-            const float ax = reversedIds ? 520.0f : 500.0f;
-            const float bx = reversedIds ? 500.0f : 520.0f;
-            Entity* a = nullptr;
-            Entity* b = nullptr;
-            auto place = [&](int pool, float x, float hp) -> Entity*
+            Entity* e = nullptr;
+            switch (pool)
             {
-                switch (pool)
-                {
-                case 0:
-                    return &f.LaunchShot(world.GetPlayerMissiles(), x, 600);
-                case 1:
-                    return &f.PlaceRock(world.GetAgents(), x, 600, hp);
-                case 2:
-                    return &f.PlaceRock(world.GetRocks(), x, 600, hp);
-                default:
-                    return &f.LaunchShot(world.GetAgentMissiles(), x, 600);
-                }
-            };
-            a = place(c.poolA, ax, 30.0f);
-            b = place(c.poolB, bx, 50.0f);
-            world.CheckCollisions();
-            auto received = [](Entity* e)
-            {
-                if (auto* m = dynamic_cast<Missile*>(e))
-                    return m->rotation;
-                return static_cast<Agent*>(e)->attackValue;
-            };
-            EXPECT_NEAR(c.receivedByA, received(a), 1e-4f);
-            EXPECT_NEAR(c.receivedByB, received(b), 1e-4f);
-        }
+            case 0:
+                e = &f.LaunchShot(world.GetPlayerMissiles(), x, 600);
+                break;
+            case 1:
+                e = &f.PlaceRock(world.GetAgents(), x, 600, hp);
+                break;
+            case 2:
+                e = &f.PlaceRock(world.GetRocks(), x, 600, hp);
+                break;
+            default:
+                e = &f.LaunchShot(world.GetAgentMissiles(), x, 600);
+                break;
+            }
+            e->scale = scale;
+            return e;
+        };
+        Entity* a = place(c.poolA, c.xA, c.scaleA, 30.0f);
+        Entity* b = place(c.poolB, c.xB, c.scaleB, 50.0f);
+        world.CheckCollisions();
+        auto received = [](Entity* e)
+        {
+            if (auto* m = dynamic_cast<Missile*>(e))
+                return m->rotation;
+            return static_cast<Agent*>(e)->attackValue;
+        };
+        auto hits = [](Entity* e)
+        {
+            if (auto* m = dynamic_cast<Missile*>(e))
+                return m->timer;
+            return static_cast<Agent*>(e)->stateTimer;
+        };
+        EXPECT_FLOAT_EQ(1.0f, hits(a)) << "each pair is tested once";
+        EXPECT_FLOAT_EQ(1.0f, hits(b));
+        EXPECT_NEAR(c.receivedByA, received(a), 1e-4f);
+        EXPECT_NEAR(c.receivedByB, received(b), 1e-4f);
     }
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A game played to its end reaches the game-over screen: the ship fires at the first waves for points, then
 # F1 held runs the level's clock eight times faster and keeps new enemies back, so within a minute or two of
-# frames the level runs out or the last boss, which comes regardless, takes the idle ship's last life. The
-# score goes into the pilot's profile as the new hiscore, Main Menu leads back to the menus, and Exit Game
-# ends the program normally with the profile intact.
+# frames the last boss, which comes regardless, pours its fire onto the idle ship until its last life is
+# gone: "Game Over", "No Lives Left". The score goes into the pilot's profile as the new hiscore, Main Menu
+# leads back to the menus, and Exit Game ends the program normally with the profile intact.
 source "$(dirname "$0")/menus.bash"
 start_xvfb 1280x720x24
 start_game
@@ -45,16 +45,12 @@ over || kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in play: $(cat "
 wait_log "Game over: " 5
 echo "game over after $((SECONDS - start)) s: $(grep "^Game over: " "$(LOG)")"
 
-# The title and the outcome agree: a destroyed boss is a victory; otherwise the ship was lost or the level
-# ran out with the boss escaping.
+# The one outcome this play reaches: every life lost with the boss still flying.
 line=$(grep "^Game over: " "$(LOG)")
 [ "$(grep -c "^Game over: " "$(LOG)")" -eq 1 ] || fail "more than one game over: $(grep "^Game over: " "$(LOG)")"
-[[ "$line" =~ ^Game\ over:\ (Game\ Over|Awesome!),\ (No\ Lives\ Left|Dreadnought\ Escaped|Dreadnought\ Eliminated),\ score\ ([0-9]+)(,\ new\ hiscore)?$ ]] ||
-    fail "unexpected game-over line: $line"
-title="${BASH_REMATCH[1]}" outcome="${BASH_REMATCH[2]}" score="${BASH_REMATCH[3]}" new="${BASH_REMATCH[4]}"
-{ [ "$title" = "Awesome!" ] && [ "$outcome" = "Dreadnought Eliminated" ]; } ||
-    { [ "$title" = "Game Over" ] && [ "$outcome" != "Dreadnought Eliminated" ]; } ||
-    fail "title \"$title\" with outcome \"$outcome\""
+[[ "$line" =~ ^Game\ over:\ Game\ Over,\ No\ Lives\ Left,\ score\ ([0-9]+)(,\ new\ hiscore)?$ ]] ||
+    fail "not the outcome of an idle ship under the boss's fire: $line"
+score="${BASH_REMATCH[1]}" new="${BASH_REMATCH[2]}"
 [ "$score" -gt 0 ] || fail "no points scored: $line"
 [ -n "$new" ] || fail "a first score above nothing is not a new hiscore: $line"
 grep -qx "hiscore=$score" "$profile" || fail "the profile does not hold the hiscore $score: $(cat "$profile")"

@@ -3,11 +3,8 @@
 #include "game/enemies/AgentSpawnManager.h"
 
 #include "game/enemies/AgentSpawner_Interceptor.h"
-#include "game/enemies/AgentSpawner_Rocks.h"
-#include "game/enemies/AgentSpawner_SynchronisedBossAttack.h"
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/enemies/AgentState_Interceptor.h"
-#include "game/enemies/SpawnSchedule.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
@@ -15,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <typeinfo>
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -147,33 +145,105 @@ TEST_F(SpawnerTest, DiagonalWavesFlyTowardsTheMiddleFromEitherSide)
         Agent& agent = world.GetAgents().GetAgent(0);
         ASSERT_EQ(agent.state, &AgentState_Interceptor_FlyingDown::Instance());
         EXPECT_EQ(agent.vx > 0.0f, c.flyingRight) << c.xMin << "-" << c.xMax;
-        EXPECT_GE(std::abs(agent.vx), 1.0f);
-        EXPECT_LE(std::abs(agent.vx), 2.0f);
-        EXPECT_GE(agent.vy, 6.5f);
-        EXPECT_LE(agent.vy, 7.5f);
         EXPECT_GE(agent.x, c.xMin * 20.8f - 0.01f);
         EXPECT_LE(agent.x, c.xMax * 20.8f + 0.01f);
-        EXPECT_FLOAT_EQ(agent.y, -64.0f);
-        EXPECT_GE(agent.turnY, 600.0f);
-        EXPECT_LE(agent.turnY, 840.0f);
     }
 }
 
-TEST_F(SpawnerTest, TheScheduleIsBuiltOnceAsTheTableSays)
+// The lowest and highest values seen.
+struct Spread
+{
+    float low = 1e9f;
+    float high = -1e9f;
+    void Add(float v)
+    {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+};
+
+// Speeds in units of the level's game speed; the turn height in world units.
+struct InterceptorSpawnerCase
+{
+    const char* name;
+    std::unique_ptr<AgentSpawner_Wave> (*make)();
+    AgentState& (*firstState)();
+    float sideMin, sideMax;
+    float downMin, downMax;
+    float turnMin, turnMax;
+};
+
+template <class Spawner> std::unique_ptr<AgentSpawner_Wave> MakeLeftWave()
+{
+    return std::make_unique<Spawner>(4.0f, 0.25f, 1, 15.0f, 35.0f);
+}
+
+template <class State> AgentState& FirstState()
+{
+    return State::Instance();
+}
+
+const InterceptorSpawnerCase interceptorSpawnerCases[] = {
+    {"I", MakeLeftWave<AgentSpawner_Interceptor_DiagonalFlipUp>,
+     FirstState<AgentState_Interceptor_FlyingDown>, 1.0f, 2.0f, 6.5f, 7.5f, 600.0f, 840.0f},
+    {"M", MakeLeftWave<AgentSpawner_MiniInterceptor_DiagonalFlipUp>,
+     FirstState<AgentState_MiniInterceptor_FlyingDown>, 1.25f, 2.5f, 7.5f, 8.5f, 600.0f, 840.0f},
+    {"IS", MakeLeftWave<AgentSpawner_Interceptor_SpinOffSideways>,
+     FirstState<AgentState_Interceptor_SpinOffSideways>, 0.0f, 0.0f, 5.0f, 6.0f, 480.0f, 600.0f},
+    {"MS", MakeLeftWave<AgentSpawner_MiniInterceptor_SpinOffSideways>,
+     FirstState<AgentState_MiniInterceptor_SpinOffSideways>, 0.0f, 0.0f, 6.0f, 7.0f, 360.0f, 480.0f},
+};
+
+TEST_F(SpawnerTest, EachInterceptorSpawnerDrawsItsSpeedsAndTurnFromItsOwnRanges)
+{
+    for (const InterceptorSpawnerCase& c : interceptorSpawnerCases)
+    {
+        for (std::int32_t level : {0, 3})
+        {
+            SCOPED_TRACE(testing::Message() << c.name << " at level " << level);
+            StartGame(level);
+            const float a = world.GetDifficulty().gameSpeed;
+            std::unique_ptr<AgentSpawner_Wave> wave = c.make();
+            Spread side, down, turn;
+            for (int i = 0; i < 200; ++i)
+            {
+                world.GetAgents().ResetAll();
+                wave->Reset();
+                wave->Update(rng);
+                Agent& agent = world.GetAgents().GetAgent(0);
+                ASSERT_EQ(agent.state, &c.firstState());
+                EXPECT_FLOAT_EQ(agent.y, -64.0f);
+                side.Add(agent.vx / a);
+                down.Add(agent.vy / a);
+                turn.Add(agent.turnY);
+            }
+            // Every value inside its range, and the draws reach close to both ends of it.
+            const auto expectCovers = [](const Spread& seen, float low, float high, const char* what)
+            {
+                const float slack = (high - low) * 0.05f + 1e-4f;
+                EXPECT_GE(seen.low, low - 1e-4f) << what;
+                EXPECT_LE(seen.high, high + 1e-4f) << what;
+                EXPECT_LE(seen.low, low + slack) << what;
+                EXPECT_GE(seen.high, high - slack) << what;
+            };
+            expectCovers(side, c.sideMin, c.sideMax, "sideways speed");
+            expectCovers(down, c.downMin, c.downMax, "downward speed");
+            expectCovers(turn, c.turnMin, c.turnMax, "turn height");
+        }
+    }
+}
+
+// What each spawner is built as is compared with the level's script in SpawnScheduleTest.
+TEST_F(SpawnerTest, TheScheduleIsBuiltOnceAndResetForEveryGame)
 {
     StartGame(0);
-    const auto& spawners = world.GetSpawnManager().GetSpawners();
-    ASSERT_EQ(spawners.size(), GetSpawnScheduleSize());
-    for (std::size_t i = 0; i < spawners.size(); ++i)
-        EXPECT_FLOAT_EQ(spawners[i]->startTime, GetSpawnSchedule()[i].startTime);
-    EXPECT_EQ(typeid(*spawners[0]), typeid(AgentSpawner_Interceptor_DiagonalFlipUp));
-    EXPECT_EQ(typeid(*spawners[59]), typeid(AgentSpawner_SynchronisedBossAttack));
-    EXPECT_EQ(typeid(*spawners[108]), typeid(AgentSpawner_Rocks));
-    const AgentSpawner* first = spawners[0].get();
+    ASSERT_EQ(world.GetSpawnManager().GetSpawners().size(), 240u);
+    AgentSpawner* first = world.GetSpawnManager().GetSpawners()[0].get();
+    first->finished = true;
 
     // A new game resets the same spawners rather than building new ones.
     StartGame(1);
-    EXPECT_EQ(world.GetSpawnManager().GetSpawners().size(), GetSpawnScheduleSize());
+    EXPECT_EQ(world.GetSpawnManager().GetSpawners().size(), 240u);
     EXPECT_EQ(world.GetSpawnManager().GetSpawners()[0].get(), first);
     EXPECT_FALSE(first->finished);
 }

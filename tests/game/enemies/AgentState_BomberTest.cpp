@@ -1,6 +1,8 @@
-// The bomber: its first swing, its weave, the pod it drops, its hit flash and the heavy enemies' scores.
+// The bomber: its first swing, its weave, its homing fire, the pod it drops, its hit flash and the heavy
+// enemies' scores.
 #include "game/enemies/AgentState_Bomber.h"
 
+#include "game/enemies/AgentShotState.h"
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentState_GunTurret.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using heavy_agent_test::HeavyAgentTest;
 
@@ -84,6 +87,75 @@ TEST_F(HeavyAgentTest, BomberDropsAPodOnlyWhenACollectableSlotIsFree)
         EXPECT_EQ(UpdateUntilStateChanges(bomber, 200), 90);
         EXPECT_FALSE(bomber.state->IsInUse());
     }
+}
+
+TEST_F(HeavyAgentTest, BomberFiresHomingShotsAtTheShipAtItsIntervals)
+{
+    // Speeds in units per frame and intervals in frames for the level's game speed and fire delay.
+    const struct
+    {
+        std::int32_t level;
+        float speed;
+        int firstBy;
+        int shortest;
+        int longest;
+    } cases[] = {{0, 2.0f, 180, 135, 180}, {3, 3.0f, 48, 36, 48}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        StartGame(c.level);
+        PlaceShip(1200.0f, 1000.0f, true);
+        Agent& bomber = Place(world->GetAgents(), AgentState_Bomber_FlyingDown::Instance(), 700.0f, 200.0f);
+        MissileManager& shots = world->GetAgentMissiles();
+        std::vector<int> shotFrames;
+        for (int frame = 1; frame <= 1200; ++frame)
+        {
+            // Held at one height so that it stays in play.
+            bomber.y = 200.0f;
+            bomber.vy = 0.0f;
+            bomber.Update();
+            for (std::uint32_t i = 0; i < shots.GetCount(); ++i)
+            {
+                Missile& shot = shots.GetMissile(i);
+                if (!shot.IsInUse())
+                    continue;
+                shotFrames.push_back(frame);
+                EXPECT_EQ(shot.state, &AgentShotState_PlasmaBulletHoming::Instance());
+                EXPECT_EQ(shot.parent, &bomber);
+                EXPECT_NEAR(std::hypot(shot.vx, shot.vy), c.speed, 1e-3f);
+                // Aimed at the ship.
+                const float dx = Ship().x - shot.x;
+                const float dy = Ship().y - shot.y;
+                EXPECT_NEAR(shot.vx * dy - shot.vy * dx, 0.0f, 1e-2f * std::hypot(dx, dy));
+                EXPECT_GT(shot.vx * dx + shot.vy * dy, 0.0f);
+            }
+            shots.ResetAll();
+        }
+        ASSERT_GE(shotFrames.size(), 2u);
+        EXPECT_LE(shotFrames[0], c.firstBy + 1);
+        int shortest = 1000000;
+        int longest = 0;
+        for (std::size_t i = 1; i < shotFrames.size(); ++i)
+        {
+            shortest = std::min(shortest, shotFrames[i] - shotFrames[i - 1]);
+            longest = std::max(longest, shotFrames[i] - shotFrames[i - 1]);
+        }
+        EXPECT_GE(shortest, c.shortest - 1);
+        EXPECT_LE(longest, c.longest + 1);
+        EXPECT_LT(shortest, longest) << "the interval is drawn afresh each time";
+    }
+
+    // A ship that cannot be aimed at draws no fire.
+    StartGame(3);
+    PlaceShip(1200.0f, 1000.0f, false);
+    Agent& bomber = Place(world->GetAgents(), AgentState_Bomber_FlyingDown::Instance(), 700.0f, 200.0f);
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        bomber.y = 200.0f;
+        bomber.vy = 0.0f;
+        bomber.Update();
+    }
+    EXPECT_EQ(InUse(world->GetAgentMissiles()), 0u);
 }
 
 TEST_F(HeavyAgentTest, BomberHitFlashWeakensAsItWearsDown)

@@ -280,10 +280,14 @@ TEST_F(HeavyAgentTest, DreadnoughtDestroyedInItsFinalDiveWinsTheLevel)
     boss.OnCollision(Ship(), 1.0f);
     ASSERT_EQ(boss.state, &AgentState_Dreadnought_Dying::Instance());
     EXPECT_EQ(Ship().score, 10000u);
+    EXPECT_FALSE(Ship().levelOver) << "the level goes on while it dies";
     const int dying = UpdateUntilStateChanges(boss, 100);
     EXPECT_EQ(dying, 30);
     ASSERT_EQ(boss.state, &AgentState_Dreadnought_Explosion::Instance());
     EXPECT_TRUE(world->IsBossDestroyed());
+    // Its explosion ends the level: the ship flies off the top.
+    EXPECT_TRUE(Ship().levelOver);
+    EXPECT_EQ(Ship().state, &PlayerState_SpinOff::Instance());
     EXPECT_EQ(UpdateUntilStateChanges(boss, 200), 90);
     EXPECT_FALSE(boss.state->IsInUse());
 }
@@ -293,8 +297,15 @@ TEST_F(HeavyAgentTest, DreadnoughtThatSurvivesItsFinalDiveEscapesThroughTheBotto
     StartGame(0);
     Agent& boss = PlaceBoss(Hovering(), 1040.0f, 200.0f);
     boss.state->SynchronisedAttack(boss, 1);
-    UpdateUntilStateChanges(boss, 400);
+    for (int frame = 0; frame < 400 && boss.state == &Final(); ++frame)
+    {
+        EXPECT_FALSE(Ship().levelOver) << "the level goes on through the dive";
+        boss.Update();
+    }
     EXPECT_FALSE(boss.state->IsInUse());
     EXPECT_GT(boss.y, 1200.0f);
     EXPECT_FALSE(world->IsBossDestroyed());
+    // Gone through the bottom, it has escaped and the level is over: the ship flies off the top.
+    EXPECT_TRUE(Ship().levelOver);
+    EXPECT_EQ(Ship().state, &PlayerState_SpinOff::Instance());
 }

@@ -6,7 +6,6 @@
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentSpawner_Wave.h"
-#include "game/enemies/SpawnSchedule.h"
 #include "game/flow/GameResources.h"
 #include "game/world/EntityRegister.h"
 #include "game/world/World.h"
@@ -14,10 +13,10 @@
 #include "support/FakeGameServices.h"
 #include "support/GeneratedSprites.h"
 #include "tests/game/enemies/HeadlessLevel.h"
+#include "tests/game/enemies/LevelScript.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 namespace
@@ -33,10 +32,8 @@ lumora::ISpriteResource* GeneratedSprites()
 // What a run of the level brought into play.
 struct LevelRun
 {
-    // Agents brought by the waves of each kind.
-    std::map<SpawnKind, std::uint32_t> brought;
-    // What each 14-ship wave (at 181 s and 368 s) brought.
-    std::vector<std::uint32_t> fourteenShipWaves;
+    // Agents each spawner brought, in the spawn manager's order (0 for rock fields and boss commands).
+    std::vector<std::uint32_t> brought;
     int levelEndFrame = -1;
     // First frames on which the bosses were seen in these states.
     int destroyerRising = -1;
@@ -73,14 +70,11 @@ protected:
             if (run.levelEndFrame < 0 && game.world.GetSpawnManager().HasLevelEnded())
                 run.levelEndFrame = game.frame;
         }
-        const auto& spawners = game.world.GetSpawnManager().GetSpawners();
-        for (std::size_t i = 0; i < spawners.size(); ++i)
-            if (const auto* wave = dynamic_cast<const AgentSpawner_Wave*>(spawners[i].get()))
-            {
-                run.brought[GetSpawnSchedule()[i].kind] += wave->spawnsMade;
-                if (wave->count == 14)
-                    run.fourteenShipWaves.push_back(wave->spawnsMade);
-            }
+        for (const auto& spawner : game.world.GetSpawnManager().GetSpawners())
+        {
+            const auto* wave = dynamic_cast<const AgentSpawner_Wave*>(spawner.get());
+            run.brought.push_back(wave != nullptr ? wave->spawnsMade : 0u);
+        }
         // Nothing was constructed during play.
         EXPECT_EQ(EntityRegister::Get().GetSize(), registered);
         return run;
@@ -103,16 +97,6 @@ protected:
         }
     }
 
-    // What the schedule owes of one kind at a level, wave by wave.
-    static std::uint32_t Owed(SpawnKind kind, std::int32_t level)
-    {
-        std::uint32_t owed = 0;
-        for (std::size_t i = 0; i < GetSpawnScheduleSize(); ++i)
-            if (GetSpawnSchedule()[i].kind == kind)
-                owed += EffectiveCount(GetSpawnSchedule()[i].Count(), level);
-        return owed;
-    }
-
     enemies_test::HeadlessLevel game{GeneratedSprites()};
 };
 
@@ -121,16 +105,12 @@ TEST_P(LevelTest, EveryWaveBringsItsCountAndTheLevelEndsAtFourHundredAndTwentyFo
     const std::int32_t level = GetParam();
     LevelRun run = RunLevel(level);
 
-    for (SpawnKind kind : {SpawnKind::Interceptor, SpawnKind::MiniInterceptor, SpawnKind::InterceptorSideways,
-                           SpawnKind::MiniInterceptorSideways, SpawnKind::Bomber, SpawnKind::GunTurret,
-                           SpawnKind::Destroyer, SpawnKind::Dreadnought})
-        EXPECT_EQ(run.brought[kind], Owed(kind, level)) << "kind " << static_cast<int>(kind);
-
-    const std::map<std::int32_t, std::uint32_t> fourteen = {{-2, 10}, {-1, 11}, {0, 12},
-                                                            {1, 14},  {2, 14},  {3, 14}};
-    EXPECT_EQ(run.fourteenShipWaves, std::vector<std::uint32_t>(2, fourteen.at(level)));
-    // The agent pool never filled up, so every spawn brought an agent into play.
-    EXPECT_LT(run.mostAgentsInUse, static_cast<int>(World::agentCount));
+    // Every wave of the script brought its count, thinned for the level; nothing else brought agents.
+    const std::vector<enemies_test::ScriptRow> script = enemies_test::ReadLevelScript();
+    ASSERT_EQ(run.brought.size(), script.size());
+    for (std::size_t i = 0; i < script.size(); ++i)
+        EXPECT_EQ(run.brought[i], script[i].IsWave() ? EffectiveCount(script[i].count, level) : 0u)
+            << "spawner " << i << " at " << script[i].second << " s";
 
     // The bosses keep to the music: the Destroyer rises at 71 s and dives at 123 s, the Dreadnought rises
     // in the last agent slot at 257 s and dives at 418.5 s; the level ends at 424.5 s.

@@ -1,70 +1,93 @@
-// The level's schedule table: its size, kinds, order, and rows checked against the level script.
+// The level's spawners as the spawn manager builds them, compared row by row with the level's script kept
+// in the test data.
 #include "game/enemies/SpawnSchedule.h"
+
+#include "game/enemies/AgentSpawner_Bomber_FlyingDown.h"
+#include "game/enemies/AgentSpawner_Destroyer.h"
+#include "game/enemies/AgentSpawner_Dreadnought.h"
+#include "game/enemies/AgentSpawner_GunTurret.h"
+#include "game/enemies/AgentSpawner_Interceptor.h"
+#include "game/enemies/AgentSpawner_Rocks.h"
+#include "game/enemies/AgentSpawner_SynchronisedBossAttack.h"
+#include "game/world/World.h"
+#include "support/FakeGameServices.h"
+#include "tests/game/enemies/LevelScript.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <typeindex>
 
 namespace
 {
-TEST(SpawnScheduleTest, HoldsTwoHundredAndFortyRowsWithTheScriptsCountsByKind)
+using enemies_test::ScriptRow;
+
+// The copy itself: the counts the level is known by, in play order.
+TEST(SpawnScheduleTest, TheScriptHoldsTwoHundredAndFortySpawnersInPlayOrder)
 {
-    ASSERT_EQ(GetSpawnScheduleSize(), 240u);
-    std::map<SpawnKind, int> counts;
-    for (std::size_t i = 0; i < GetSpawnScheduleSize(); ++i)
-        ++counts[GetSpawnSchedule()[i].kind];
-    EXPECT_EQ(counts[SpawnKind::Interceptor], 66);
-    EXPECT_EQ(counts[SpawnKind::MiniInterceptor], 52);
-    EXPECT_EQ(counts[SpawnKind::InterceptorSideways], 9);
-    EXPECT_EQ(counts[SpawnKind::MiniInterceptorSideways], 7);
-    EXPECT_EQ(counts[SpawnKind::Bomber], 25);
-    EXPECT_EQ(counts[SpawnKind::GunTurret], 10);
-    EXPECT_EQ(counts[SpawnKind::Rocks], 8);
-    EXPECT_EQ(counts[SpawnKind::Destroyer], 1);
-    EXPECT_EQ(counts[SpawnKind::Dreadnought], 1);
-    EXPECT_EQ(counts[SpawnKind::SynchronisedBossAttack], 61);
+    const std::vector<ScriptRow> script = enemies_test::ReadLevelScript();
+    ASSERT_EQ(script.size(), 240u);
+    std::map<std::string, int> counts;
+    for (const ScriptRow& row : script)
+        ++counts[row.kind];
+    const std::map<std::string, int> expected = {{"I", 66}, {"M", 52}, {"IS", 9}, {"MS", 7}, {"B", 25},
+                                                 {"T", 10}, {"R", 8},  {"D", 1},  {"N", 1},  {"S", 61}};
+    EXPECT_EQ(counts, expected);
+    for (std::size_t i = 1; i < script.size(); ++i)
+        EXPECT_LE(script[i - 1].second, script[i].second) << "line " << script[i].line;
+    EXPECT_EQ(script.front().second, 4.0f);
+    EXPECT_EQ(script.back().second, 418.5f);
 }
 
-TEST(SpawnScheduleTest, StartTimesAscendFromFourSecondsToTheLastBossCommand)
+TEST(SpawnScheduleTest, EverySpawnerIsBuiltAsTheScriptSays)
 {
-    const SpawnScheduleRow* rows = GetSpawnSchedule();
-    EXPECT_FLOAT_EQ(rows[0].startTime, 4.0f);
-    EXPECT_FLOAT_EQ(rows[GetSpawnScheduleSize() - 1].startTime, 418.5f);
-    for (std::size_t i = 1; i < GetSpawnScheduleSize(); ++i)
-        EXPECT_LE(rows[i - 1].startTime, rows[i].startTime) << "row " << i;
-}
+    const std::vector<ScriptRow> script = enemies_test::ReadLevelScript();
+    lumora_test::FakeGameServices services;
+    World world{services};
+    world.Start(0, false);
+    const auto& spawners = world.GetSpawnManager().GetSpawners();
+    ASSERT_EQ(spawners.size(), script.size());
 
-TEST(SpawnScheduleTest, RowsMatchTheLevelScript)
-{
-    struct Case
-    {
-        std::size_t index;
-        SpawnScheduleRow row;
+    const std::map<std::string, std::type_index> types = {
+        {"I", typeid(AgentSpawner_Interceptor_DiagonalFlipUp)},
+        {"M", typeid(AgentSpawner_MiniInterceptor_DiagonalFlipUp)},
+        {"IS", typeid(AgentSpawner_Interceptor_SpinOffSideways)},
+        {"MS", typeid(AgentSpawner_MiniInterceptor_SpinOffSideways)},
+        {"B", typeid(AgentSpawner_Bomber_FlyingDown)},
+        {"T", typeid(AgentSpawner_GunTurret)},
+        {"D", typeid(AgentSpawner_Destroyer)},
+        {"N", typeid(AgentSpawner_Dreadnought)},
+        {"R", typeid(AgentSpawner_Rocks)},
+        {"S", typeid(AgentSpawner_SynchronisedBossAttack)},
     };
-    // First row, the Destroyer, its first command, the first sideways wave, a 14-ship wave, the first rock
-    // field, the last turret, the Dreadnought and the rocks beside it, the final dive command.
-    const Case cases[] = {
-        {0, {4.0f, SpawnKind::Interceptor, 5, 0.5f, 15, 35}},
-        {50, {71.0f, SpawnKind::Destroyer, 1, 0.25f, 50, 50}},
-        {59, {106.0f, SpawnKind::SynchronisedBossAttack, 0}},
-        {65, {127.0f, SpawnKind::InterceptorSideways, 3, 0.5f, 35, 45}},
-        {105, {181.0f, SpawnKind::Interceptor, 14, 1.5f, 30, 70}},
-        {108, {188.0f, SpawnKind::Rocks, 20, 1.0f, 1.5f, 1.9f}},
-        {111, {188.0f, SpawnKind::Rocks, 69, 3.0f, 2.4f, 3.2f}},
-        {121, {245.5f, SpawnKind::GunTurret, 1, 0.25f, 25, 40}},
-        {124, {257.0f, SpawnKind::Dreadnought, 1, 0.25f, 50, 50}},
-        {126, {257.0f, SpawnKind::Rocks, 30, 4.0f, 2.4f, 3.2f}},
-        {239, {418.5f, SpawnKind::SynchronisedBossAttack, 1}},
-    };
-    for (const Case& c : cases)
+    for (std::size_t i = 0; i < script.size(); ++i)
     {
-        const SpawnScheduleRow& row = GetSpawnSchedule()[c.index];
-        EXPECT_FLOAT_EQ(row.startTime, c.row.startTime) << "row " << c.index;
-        EXPECT_EQ(row.kind, c.row.kind) << "row " << c.index;
-        EXPECT_FLOAT_EQ(row.a, c.row.a) << "row " << c.index;
-        EXPECT_FLOAT_EQ(row.b, c.row.b) << "row " << c.index;
-        EXPECT_FLOAT_EQ(row.c, c.row.c) << "row " << c.index;
-        EXPECT_FLOAT_EQ(row.d, c.row.d) << "row " << c.index;
+        const ScriptRow& row = script[i];
+        const AgentSpawner& spawner = *spawners[i];
+        SCOPED_TRACE(testing::Message() << "spawner " << i << " (" << row.second << " s " << row.kind << ")");
+        ASSERT_EQ(std::type_index(typeid(spawner)), types.at(row.kind));
+        EXPECT_FLOAT_EQ(spawner.startTime, row.second);
+        if (row.IsWave())
+        {
+            const auto& wave = static_cast<const AgentSpawner_Wave&>(spawner);
+            EXPECT_EQ(wave.count, row.count);
+            EXPECT_FLOAT_EQ(wave.duration, row.duration);
+            EXPECT_FLOAT_EQ(wave.xMinPercent, row.xMin);
+            EXPECT_FLOAT_EQ(wave.xMaxPercent, row.xMax);
+        }
+        else if (row.kind == "R")
+        {
+            const auto& rocks = static_cast<const AgentSpawner_Rocks&>(spawner);
+            EXPECT_FLOAT_EQ(rocks.duration, row.duration);
+            EXPECT_FLOAT_EQ(rocks.interval, row.interval);
+            EXPECT_FLOAT_EQ(rocks.scaleMin, row.scaleMin);
+            EXPECT_FLOAT_EQ(rocks.scaleMax, row.scaleMax);
+        }
+        else
+        {
+            EXPECT_EQ(static_cast<const AgentSpawner_SynchronisedBossAttack&>(spawner).attackKind,
+                      row.attackKind);
+        }
     }
 }
 } // namespace

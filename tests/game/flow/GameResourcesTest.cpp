@@ -1,9 +1,8 @@
-// Checks the game's resource tables for the gaps and duplicates the menus rely on.
+// Checks the game's resource tables for the gaps the menus rely on; the names and texts themselves are
+// checked as the game registers them (GameTest).
 #include "game/flow/GameResources.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 TEST(GameResourcesTest, EveryStringButTwentyNineIsSet)
 {
@@ -14,17 +13,12 @@ TEST(GameResourcesTest, EveryStringButTwentyNineIsSet)
         else
             EXPECT_NE(GameResources::strings[id], nullptr) << "string " << id;
     }
-    EXPECT_STREQ(GameResources::strings[77], "Main Menu");
-    EXPECT_EQ(std::string(GameResources::strings[48]), GameResources::strings[49]);
 }
 
 TEST(GameResourcesTest, OnlyTheGunTurretIsPreRotated)
 {
     for (int id = 0; id < SpriteSetCount; ++id)
         EXPECT_EQ(GameResources::spriteSets[id].framesPerRotation, id == SpriteGunTurret ? 4 : 0);
-    EXPECT_STREQ(GameResources::spriteSets[SpriteGunTurret].name, "GunTurret");
-    EXPECT_STREQ(GameResources::soundNames[SoundThump], "Thump");
-    EXPECT_STREQ(GameResources::musicNames[MusicMars350], "Mars_350s_DO_NOT_DISTRIBUTE");
 }
 
 TEST(GameResourcesTest, LoadCountMatchesTheTables)

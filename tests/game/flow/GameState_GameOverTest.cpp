@@ -15,9 +15,9 @@ class GameState_GameOverTest : public menu_test::MenuTest
 protected:
     GameState_GameOver& Screen() { return *static_cast<GameState_GameOver*>(states.GameOver); }
     Player& Ship() { return world.GetPlayers().GetPlayer(0); }
-    void EndGame(bool bossDestroyed, bool shipPresent)
+    void EndGame(bool bossDestroyed, bool shipPresent, std::int32_t level = 0, bool hardcore = false)
     {
-        world.Start(0, false);
+        world.Start(level, hardcore);
         world.SetBossDestroyed(bossDestroyed);
         if (!shipPresent)
             for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
@@ -115,6 +115,31 @@ TEST_F(GameState_GameOverTest, AShipRammedAsTheLevelEndsKeepsItsSpareLives)
     EXPECT_EQ(Screen().outcome.GetText(), "Dreadnought Escaped");
 }
 
+TEST_F(GameState_GameOverTest, LivesBonusPerLifeFollowsTheDifficulty)
+{
+    MakePilots({"Ace"});
+    const struct
+    {
+        std::int32_t level;
+        bool hardcore;
+        std::uint32_t perLife;
+    } cases[] = {
+        {-2, false, 250}, {-1, false, 500}, {0, false, 1000}, {1, false, 1250},
+        {2, false, 1500}, {3, false, 2000}, {-1, true, 1000}, {3, true, 4000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.hardcore ? " hardcore" : ""));
+        EndGame(true, true, c.level, c.hardcore);
+        Ship().lives = 2;
+        Ship().score = 700;
+        host.Enter(states.GameOver);
+        EXPECT_TRUE(Screen().bonus.visible);
+        EXPECT_EQ(Screen().bonus.GetText(), "Lives Left Bonus: 2 x " + std::to_string(c.perLife));
+        EXPECT_EQ(Ship().score, 700u + 2u * c.perLife);
+    }
+}
+
 TEST_F(GameState_GameOverTest, LivesBonusIsAddedOncePerShowingAndMakesTheHiscore)
 {
     MakePilots({"Ace"});
@@ -122,25 +147,25 @@ TEST_F(GameState_GameOverTest, LivesBonusIsAddedOncePerShowingAndMakesTheHiscore
     Ship().lives = 3;
     Ship().score = 500;
     host.Enter(states.GameOver);
-    const std::uint32_t perLife = Screen().GetLifeBonus();
-    EXPECT_EQ(perLife, static_cast<std::uint32_t>(std::lround(world.GetDifficulty().scoreFactor * 1000.0f)));
-    EXPECT_EQ(Screen().bonus.GetText(), "Lives Left Bonus: 3 x " + std::to_string(perLife));
-    EXPECT_EQ(Ship().score, 500u + 3u * perLife);
+    EXPECT_EQ(Screen().bonus.GetText(), "Lives Left Bonus: 3 x 1000");
+    EXPECT_EQ(Ship().score, 3500u);
     EXPECT_TRUE(Screen().IsNewHiscore());
     EXPECT_TRUE(Screen().hiscore.visible);
-    EXPECT_EQ(services.GetGameConfig()->GetInt("hiscore", 0), static_cast<int>(Ship().score));
+    EXPECT_EQ(services.GetGameConfig()->GetInt("hiscore", 0), 3500);
 
     // Frames on the screen add nothing more; the next showing adds it again, and is no new high score
-    // only if the score does not beat the stored one.
+    // when the score does not beat the stored one.
     for (int i = 0; i < 120; ++i)
         Screen().Update();
-    EXPECT_EQ(Ship().score, 500u + 3u * perLife);
-    Ship().score = 0;
-    Ship().lives = 0;
+    EXPECT_EQ(Ship().score, 3500u);
+    Ship().score = 300;
+    Ship().lives = 1;
     host.Enter(states.GameOver);
-    EXPECT_EQ(Ship().score, 0u);
+    EXPECT_EQ(Screen().bonus.GetText(), "Lives Left Bonus: 1 x 1000");
+    EXPECT_EQ(Ship().score, 1300u);
     EXPECT_FALSE(Screen().IsNewHiscore());
     EXPECT_FALSE(Screen().hiscore.visible);
+    EXPECT_EQ(services.GetGameConfig()->GetInt("hiscore", 0), 3500);
 }
 
 TEST_F(GameState_GameOverTest, FireworksStartAfterASecondOnlyAfterAVictory)

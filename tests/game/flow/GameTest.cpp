@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,125 @@ TEST(GameTest, LoadingBarGrowsWithTheLoadsAnnouncedBeforeThisOne)
     }
 }
 
+// The game's vocabulary, written out as the resource files and the texts shown to the player are named,
+// independently of the game's own tables.
+const char* const kSpriteSetNames[] = {
+    "KelmoraLogo",  "GameLogo",         "Mouse",           "Pixel",           "Star",
+    "PlayerShip",   "PlayerShot",       "PlayershotBlast", "PlayerExplosion", "PlayerJet",
+    "Interceptor",  "MiniInterceptor",  "Bomber",          "Destroyer",       "Dreadnought",
+    "PlasmaShot",   "PlasmaShotHoming", "ExplSmall",       "ExplMedium",      "Shrapnel",
+    "FireballTiny", "EnergyPod",        "Nebulae",         "Rocks",           "GunTurret",
+};
+const char* const kMusicNames[] = {
+    "Neptune",
+    "Mars",
+    "Uranus",
+    "Saturn",
+    "Mars_70s_DO_NOT_DISTRIBUTE",
+    "Mars_140s_DO_NOT_DISTRIBUTE",
+    "Mars_210s_DO_NOT_DISTRIBUTE",
+    "Mars_280s_DO_NOT_DISTRIBUTE",
+    "Mars_350s_DO_NOT_DISTRIBUTE",
+};
+// From sound 1: sound 0 means no sound.
+const char* const kSoundNames[] = {
+    "CollectionOrControlFocusChange",
+    "PlayerShot",
+    "PlayerBlast",
+    "Interceptor",
+    "InterceptorFlip",
+    "Boss",
+    "ExplSmall",
+    "ExplMedium",
+    "ExplLarge",
+    "Plasma",
+    "Missile",
+    "MissileFlight",
+    "PlasmaHit",
+    "Shield",
+    "Thump",
+};
+const char* const kStrings[] = {
+    "Up",
+    "Down",
+    "Left",
+    "Right",
+    "Fire Cannons",
+    "Charge Up Bomb",
+    "Pause / Menu",
+    "Pilot: ",
+    "press here if you're not ",
+    "Start New Game",
+    "Continue Game",
+    "Player Profiles",
+    "Controls",
+    "Options",
+    "High Scores",
+    "Exit Game",
+    "Newsletter",
+    "Kelmora Games Website",
+    "facebook",
+    nullptr, // the maker's handle on the social network, checked on its own below
+    "Are you sure you want to start a new game?",
+    "Are you sure you want to quit the current game?",
+    "Difficulty",
+    "Space Slug",
+    "Easy",
+    "Normal",
+    "Hard",
+    "Insane",
+    "Impossible",
+    "", // left unset: reads as empty
+    "Mode",
+    "Default",
+    "Hardcore (one hit kill)",
+    "Start",
+    "OK",
+    "Cancel",
+    "Yes",
+    "No",
+    "Are you sure you want\nto exit the game?",
+    "Choose Pilot:",
+    "<< Empty Slot >>",
+    "Create New Pilot",
+    "Rename",
+    "Delete",
+    "Please choose a pilot.",
+    "Are you sure you want to\ndelete the selected pilot?",
+    "Pilot Name cannot be blank.",
+    "Pilot deletion failed.",
+    "Pilot Name already exists.\n\nEnter a different name.",
+    "Pilot Name already exists.\n\nEnter a different name.",
+    "No spare slots.",
+    "Enter Pilot Name:",
+    "Pilot Name:",
+    "Unable to read Pilot Profile",
+    "Unable to write to Pilot Profile",
+    "Controls",
+    "Reset to Defaults",
+    "Game Controller Dead Zone",
+    "Sound Volume",
+    "Music Volume",
+    "Video Brightness",
+    "Kelmora Newsletter",
+    "Fill out your email address to receive the newsletter:",
+    "You will be notified of new releases, updates and free bonus content.",
+    "Your email address will not be shared with third parties.",
+    "Send",
+    "No Thanks",
+    "Email address cannot be blank.",
+    "Submission failed. Please try again.",
+    "Game Over",
+    "Awesome!",
+    "No Lives Left",
+    "Dreadnought Escaped",
+    "Dreadnought Eliminated",
+    "Lives Left Bonus",
+    "New Hiscore!",
+    "Play Again",
+    "Main Menu",
+};
+
 TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)
 {
     RecordingServices services;
@@ -118,15 +238,16 @@ TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)
     EXPECT_EQ(services.recorder.allocated["music"], 9u);
     EXPECT_EQ(services.recorder.allocated["sound"], 16u);
 
-    // Sprite sets 0..24, the menu font as 1, tracks 0..8, sounds 1..15: one announcement each.
+    // Sprite sets 0..24, the menu font as 1, tracks 0..8, sounds 1..15: one announcement each, named as
+    // the resource files are.
     std::vector<flow_test::Registration> expected;
-    for (unsigned id = 0; id < 25; ++id)
-        expected.push_back({"sprite", id, GameResources::spriteSets[id].name, id == 24 ? 4 : 0});
+    for (unsigned id = 0; id < std::size(kSpriteSetNames); ++id)
+        expected.push_back({"sprite", id, kSpriteSetNames[id], id == 24 ? 4 : 0});
     expected.push_back({"font", 1, "menufont", 0});
-    for (unsigned id = 0; id < 9; ++id)
-        expected.push_back({"music", id, GameResources::musicNames[id], 0});
-    for (unsigned id = 1; id < 16; ++id)
-        expected.push_back({"sound", id, GameResources::soundNames[id], 0});
+    for (unsigned id = 0; id < std::size(kMusicNames); ++id)
+        expected.push_back({"music", id, kMusicNames[id], 0});
+    for (unsigned id = 0; id < std::size(kSoundNames); ++id)
+        expected.push_back({"sound", id + 1, kSoundNames[id], 0});
     ASSERT_EQ(services.recorder.loads.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
@@ -137,8 +258,6 @@ TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)
         EXPECT_EQ(services.recorder.loads[i].framesPerRotation, expected[i].framesPerRotation);
     }
     EXPECT_EQ(game.GetLoadedCount(), 50u);
-    EXPECT_STREQ(services.recorder.loads[24].name.c_str(), "GunTurret");
-    EXPECT_EQ(services.recorder.loads[34].name, "Mars_350s_DO_NOT_DISTRIBUTE");
 
     // The bar grows at every load and is never full: it shows the count before the current file.
     float previousWidth = -1.0f;
@@ -153,14 +272,18 @@ TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)
     EXPECT_NEAR(lastWidth, 49.0f * 800.0f / 52.0f - 6.0f, 1e-3);
     EXPECT_LT(lastWidth, 794.0f);
 
-    // Strings: 78 of them, 29 empty, 48 and 49 the same text.
-    EXPECT_EQ(services.strings.GetSize(), 78u);
-    EXPECT_EQ(services.strings.Get(29), "");
-    EXPECT_EQ(services.strings.Get(0), "Up");
-    EXPECT_EQ(services.strings.Get(7), "Pilot: ");
-    EXPECT_EQ(services.strings.Get(45), "Are you sure you want to\ndelete the selected pilot?");
-    EXPECT_EQ(services.strings.Get(48), services.strings.Get(49));
-    EXPECT_EQ(services.strings.Get(77), "Main Menu");
+    // Every text, exactly; 19 names the maker's account after a fixed opening.
+    ASSERT_EQ(services.strings.GetSize(), std::size(kStrings));
+    for (unsigned id = 0; id < std::size(kStrings); ++id)
+    {
+        if (kStrings[id] == nullptr)
+            continue;
+        EXPECT_EQ(services.strings.Get(static_cast<int>(id)), kStrings[id]) << "string " << id;
+    }
+    const std::string social = services.strings.Get(19);
+    EXPECT_EQ(social.rfind("Twitter @", 0), 0u) << social;
+    EXPECT_GT(social.size(), std::string("Twitter @").size()) << "a handle follows the at sign";
+    EXPECT_EQ(social.find(' ', 8), std::string::npos) << social;
 
     // Default bindings: the keyboard set, then the controller set, both naming the game controls 0..6.
     const int codes[14] = {77, 78, 75, 76, 33, 34, 100, 128, 129, 126, 127, 94, 95, 101};

@@ -92,7 +92,7 @@ cases=(
     "fifo-png|Png file LoadFromFile failed. Reason: not a regular file (a named pipe)"
     "fifo-wav|cannot open or recognise the sound file: not a regular file (a named pipe)"
     "fifo-scr|Neptune.scr\". Open failed. Reason: not a regular file (a named pipe)"
-    "fifo-cfg|Pilot.cfg\": not a regular file (a named pipe)"
+    "fifo-cfg|Thump.wav"
     "huge-shapes|Sprite Set Too Large"
     "sparse-spr|Too many shapes (no of shapes 100000000, the limit is 4096)"
     "sparse-wav|the file holds 2147483648 bytes; the limit is"
@@ -135,6 +135,8 @@ for entry in "${cases[@]}"; do
     GAME_PID=""
     [ -n "$done_loading" ] || fail "$name: loading did not finish: $(tail -n 5 "$log")"
     grep -qF "$expected" "$log" || fail "$name: the log lacks \"$expected\": $(grep -i -A1 "fail\|unable" "$log" | head)"
+    # A named pipe is no pilot: it is neither listed nor opened.
+    [ "$name" = fifo-cfg ] && grep -qF "Pilot.cfg" "$log" && fail "$name: the named pipe was taken for a pilot"
     if [[ "$name" == *scr ]]; then
         track=Neptune
         [ "$name" = zero-scr ] && track=Mars

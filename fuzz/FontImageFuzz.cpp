@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)quiet;
-    // A glyph file with no records, so the outcome rests on the image alone.
-    static const std::string glyphs = std::string("SFML_FONT_1.6_v001") + std::string(8, '\0');
+    // A glyph file of character size 12 with no records, so the outcome rests on the image alone.
+    static const std::string glyphs =
+        std::string("SFML_FONT_1.6_v001") + std::string("\x0c\0\0\0\0\0\0\0", 8);
     lumora::BitmapFont font;
     std::string error;
     lumora::FontCacheFile file;

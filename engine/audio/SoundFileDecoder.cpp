@@ -238,7 +238,7 @@ bool SoundFileDecoder::Decode(const std::string& path, DecodedSound& out, std::s
     std::vector<std::uint8_t> bytes;
     if (!file.Open(path))
     {
-        error = file.IsNotRegular() ? std::string(kCannotOpen) + ": " + file.GetError() : kCannotOpen;
+        error = std::string(kCannotOpen) + ": " + file.GetError();
         return false;
     }
     if (!file.ReadAll(bytes, kMaxFileBytes))

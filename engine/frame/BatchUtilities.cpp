@@ -35,6 +35,25 @@ int ParseHeight(const char* text)
         return 0;
     return static_cast<int>(value);
 }
+
+// A destination name is a file name inside the resource folder: "../" would let a conversion replace
+// files anywhere the user may write.
+bool StaysInsideFolder(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size())
+    {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 } // namespace
 
 BatchUtilities& BatchUtilities::Get()
@@ -71,6 +90,13 @@ bool BatchUtilities::Run(const ApplicationParameters& parameters)
                        "<character height (INTEGER)>.\n";
                 return false;
             }
+            if (!StaysInsideFolder(destination))
+            {
+                log << "** Font Convert failed. The destination name must name a file inside the fonts "
+                       "folder: "
+                    << destination << "\n";
+                return false;
+            }
             if (!FontConverter::Convert(source, destination, height))
                 return false;
         }
@@ -82,6 +108,14 @@ bool BatchUtilities::Run(const ApplicationParameters& parameters)
             {
                 log << "** Spriteset Convert failed. Option must be followed by <source path> <destination "
                        "name>.\n";
+                return false;
+            }
+            if (!StaysInsideFolder(destination))
+            {
+                log << "** Spriteset Convert failed. The destination name must name a file inside the "
+                       "sprites "
+                       "folder: "
+                    << destination << "\n";
                 return false;
             }
             // "Sprites" is the folder the sprite registry reads from.

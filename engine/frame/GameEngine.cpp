@@ -16,6 +16,7 @@
 #include "engine/web/WebInterface.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "engine/system/Platform.h"
+#include "engine/system/UserFolderLock.h"
 #include "engine/system/UserStorageLocator.h"
 
 #include <new>
@@ -73,17 +74,40 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
     delete parameters;
     parameters = new ApplicationParameters(argc, argv);
 
+    // Nothing is written before the user folder is known and no other game holds it. Utility mode needs
+    // neither: without them it writes to the console only.
+    const bool utility = parameters->Has("/utility") || parameters->HasHelp();
+    const std::string dataBase = platform::GetUserDataBase();
+    if (dataBase.empty() && !utility)
+    {
+        ShowStartupError("Unable to locate user data folders.");
+        return false;
+    }
+    UserFolderLock::Result lock = UserFolderLock::Result::Failed;
+    if (!dataBase.empty())
+        lock = userFolderLock.Acquire(dataBase + "/" + companyName + "/" + applicationKey);
+    if (lock == UserFolderLock::Result::HeldElsewhere && !utility)
+    {
+        ShowStartupError("The game is already running for this user.\n\nOnly one copy at a time may use " +
+                         userFolderLock.GetPath().substr(0, userFolderLock.GetPath().rfind('/') + 1));
+        return false;
+    }
+
     EventLogger& logger = EventLogger::Get();
-    logger.Open(companyName, applicationKey, parameters->Has("/verbose"));
+    if (lock != UserFolderLock::Result::HeldElsewhere && !dataBase.empty())
+        logger.Open(companyName, applicationKey, parameters->Has("/verbose"));
+    if (lock == UserFolderLock::Result::Failed && !dataBase.empty())
+        logger.Stream() << "GameEngine::Initialise: cannot lock " << userFolderLock.GetPath() << ": "
+                        << userFolderLock.GetError() << "\n";
     logger.Stream() << "Event Log: " << productName << " " << version << "\n\n";
     logger.Stream() << "Operating System Information:\n"
                     << std::string(79, '-') << "\n"
                     << GetOperatingSystemInfo() << "\n\n";
 
-    if (parameters->Has("/profile"))
+    if (parameters->Has("/profile") && lock != UserFolderLock::Result::HeldElsewhere && !dataBase.empty())
         PerformanceProfiler::Get().Enable(companyName, applicationKey);
 
-    if (parameters->Has("/utility") || parameters->HasHelp())
+    if (utility)
     {
         RunUtilityMode();
         return false;
@@ -106,11 +130,6 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
                             << "\" (expected host:port)\n";
     }
 
-    if (platform::GetUserDataBase().empty())
-    {
-        ShowStartupError("Unable to locate user data folders.");
-        return false;
-    }
     if (!logger.IsOpen())
     {
         ShowStartupError("Unable to write to user data folders.\n\n" + logger.GetPath() + ": " +

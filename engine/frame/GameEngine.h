@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/frame/IGameServices.h"
+#include "engine/system/UserFolderLock.h"
 
 #include <string>
 
@@ -84,6 +85,9 @@ private:
 
     bool initialised = false;
     int exitStatus = 0;
+    // Held from the start to the end of the run: a second game on the same folder would save over this
+    // one's profiles and truncate its log.
+    UserFolderLock userFolderLock;
     ApplicationParameters* parameters = nullptr;
     DisplayManager* display = nullptr;
     SoundManager* sound = nullptr;

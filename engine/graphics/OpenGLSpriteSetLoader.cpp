@@ -121,8 +121,7 @@ bool OpenGLSpriteSetLoader::Load(const std::string& path, OpenGLSpriteSet& sprit
     RegularFile regularFile;
     if (!regularFile.Open(path))
     {
-        LogError("OpenGLSpriteSetLoader::", "Unable To Open File", path,
-                 regularFile.IsNotRegular() ? regularFile.GetError() : "");
+        LogError("OpenGLSpriteSetLoader::", "Unable To Open File", path, regularFile.GetError());
         return false;
     }
     std::istream& file = regularFile.Stream();

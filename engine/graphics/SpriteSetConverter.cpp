@@ -5,13 +5,19 @@
 #include "engine/graphics/BitmapImage.h"
 #include "engine/graphics/BitmapImageLoader_PSP.h"
 #include "engine/graphics/BitmapImageLoader_TGA.h"
+#include "engine/graphics/OpenGLSpriteSetLoader.h"
 #include "engine/graphics/SpriteSetWriter.h"
 #include "engine/system/EventLogger.h"
 #include "engine/system/PlatformCompatibleDirectoryListing.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <vector>
@@ -53,6 +59,18 @@ bool SpriteSetConverter::Convert()
     log << "\nConverting sprites:\nFrom: " << sourcePattern << "\nTo: " << destinationPath << "\n";
 
     std::vector<std::string> names = ListMatchingNames(sourcePattern);
+    if (names.empty())
+    {
+        // An empty set is one the game refuses: it must not replace a good one.
+        log << " - FAILED: no file matches " << sourcePattern << "\n";
+        return false;
+    }
+    if (names.size() > static_cast<std::size_t>(OpenGLSpriteSetLoader::kMaximumShapes))
+    {
+        log << " - FAILED: " << names.size() << " pictures match; a sprite set holds at most "
+            << OpenGLSpriteSetLoader::kMaximumShapes << " shapes\n";
+        return false;
+    }
     // Shape numbers follow the byte order of the names: capitals before lower case, "frame10" before
     // "frame2".
     std::sort(names.begin(), names.end(),
@@ -62,8 +80,30 @@ bool SpriteSetConverter::Convert()
     const std::string folder =
         slash == std::string::npos ? std::string() : sourcePattern.substr(0, slash + 1);
 
+    // The set is built beside the destination and replaces it only once every picture is in, so a failed
+    // conversion leaves the previous set as it was.
+    std::string temporaryPath = destinationPath + ".tmp-XXXXXX";
+    const int descriptor = ::mkostemp(&temporaryPath[0], O_CLOEXEC);
+    if (descriptor < 0)
+    {
+        log << " - FAILED creating destination file: " << destinationPath << " (" << std::strerror(errno)
+            << ")\n";
+        return false;
+    }
+    ::close(descriptor);
+    struct RemoveUnlessKept
+    {
+        const std::string& path;
+        bool keep = false;
+        ~RemoveUnlessKept()
+        {
+            if (!keep)
+                ::unlink(path.c_str());
+        }
+    } temporary{temporaryPath};
+
     SpriteSetWriter writer;
-    if (!writer.Create(destinationPath))
+    if (!writer.Create(temporaryPath))
     {
         log << " - FAILED creating destination file: " << destinationPath << "\n";
         return false;
@@ -105,6 +145,12 @@ bool SpriteSetConverter::Convert()
             log << " - FAILED writing to destination file!\n";
             return false;
         }
+        if (writer.GetDecodedPixels() > OpenGLSpriteSetLoader::kMaximumPixels)
+        {
+            log << " - FAILED: the shapes up to this picture hold " << writer.GetDecodedPixels()
+                << " pixels; a sprite set holds at most " << OpenGLSpriteSetLoader::kMaximumPixels << "\n";
+            return false;
+        }
     }
 
     if (!writer.Complete())
@@ -112,6 +158,12 @@ bool SpriteSetConverter::Convert()
         log << " - FAILED completing and closing destination file!\n";
         return false;
     }
+    if (std::rename(temporaryPath.c_str(), destinationPath.c_str()) != 0)
+    {
+        log << " - FAILED replacing " << destinationPath << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    temporary.keep = true;
     return true;
 }
 } // namespace lumora

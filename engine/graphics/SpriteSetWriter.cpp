@@ -4,6 +4,8 @@
 #include "engine/graphics/BitmapImage.h"
 #include "engine/system/EventLogger.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <ostream>
 #include <vector>
@@ -65,6 +67,7 @@ bool SpriteSetWriter::Create(const std::string& newPath)
     Close();
     path = newPath;
     header = Header();
+    decodedPixels = 0;
     stream = std::fopen(path.c_str(), "wb");
     if (!stream)
     {
@@ -106,6 +109,7 @@ bool SpriteSetWriter::WriteShape(const BitmapImage& image)
     const std::int32_t height = visible ? maxY - minY + 1 : 0;
 
     header.no_of_shapes += 1;
+    decodedPixels += (static_cast<std::int64_t>(width) + 3) / 4 * 4 * height;
     header.max_width = std::max(header.max_width, width);
     header.max_height = std::max(header.max_height, height);
 
@@ -184,7 +188,8 @@ bool SpriteSetWriter::Complete()
         return false;
     }
     // Buffered shapes reach the disk only now; a failure here means the file is incomplete.
-    const bool closed = std::fclose(stream) == 0;
+    const bool synced = std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
+    const bool closed = std::fclose(stream) == 0 && synced;
     stream = nullptr;
     if (!closed)
     {

@@ -26,10 +26,14 @@ public:
     // Appends one shape from a 4-byte-per-pixel picture, trimmed to the pixels whose alpha is not 0,
     // with its handle on the centre of the untrimmed picture.
     bool WriteShape(const BitmapImage& image);
-    // Rewrites the header with the final count and closes the file; succeeds at once when none is open.
+    // Rewrites the header with the final count, flushes the file to disk and closes it; succeeds at once
+    // when none is open.
     bool Complete();
 
     std::int32_t GetShapeCount() const { return header.no_of_shapes; }
+    // The pixels the loader decodes for the shapes written so far (rows padded to a multiple of 4), the
+    // figure its budget is checked against.
+    std::int64_t GetDecodedPixels() const { return decodedPixels; }
 
 private:
     struct Header
@@ -54,5 +58,6 @@ private:
     std::FILE* stream = nullptr;
     Header header;
     std::string path;
+    std::int64_t decodedPixels = 0;
 };
 } // namespace lumora

@@ -63,6 +63,26 @@ bool PlayerProfile::Open(const std::string& path)
     return Read(path, true, "PlayerProfile::Open");
 }
 
+PlayerProfile::Contents PlayerProfile::GetContents()
+{
+    Contents contents{engineConfig, gameConfig, {}, canBeSaved};
+    CustomControlResource& controls = customControls.GetResource();
+    for (int id = 0; id < controls.GetCount(); ++id)
+        contents.controlCodes.push_back(controls.GetCode(id));
+    return contents;
+}
+
+void PlayerProfile::SetContents(const Contents& contents)
+{
+    engineConfig = contents.engineConfig;
+    gameConfig = contents.gameConfig;
+    // The codes were unique apart from "none", so setting them in turn gives back every binding.
+    CustomControlResource& controls = customControls.GetResource();
+    for (int id = 0; id < controls.GetCount() && id < static_cast<int>(contents.controlCodes.size()); ++id)
+        controls.SetCode(id, contents.controlCodes[static_cast<std::size_t>(id)]);
+    canBeSaved = contents.canBeSaved;
+}
+
 bool PlayerProfile::ReloadControls(const std::string& path)
 {
     customControls.GetResource().ResetToDefaults();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace lumora
 {
@@ -40,6 +41,17 @@ public:
     bool ReloadControls(const std::string& path);
     // False after a read of an existing file failed, until a whole profile is read successfully.
     bool CanBeSaved() const { return canBeSaved; }
+
+    // Everything Open replaces, so that a failed Open can be undone.
+    struct Contents
+    {
+        PlayerProfileConfigSection engineConfig;
+        PlayerProfileConfigSection gameConfig;
+        std::vector<int> controlCodes;
+        bool canBeSaved = true;
+    };
+    Contents GetContents();
+    void SetContents(const Contents& contents);
 
     PlayerProfileConfigSection& GetEngineConfig() { return engineConfig; }
     PlayerProfileConfigSection& GetGameConfig() { return gameConfig; }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumora
@@ -71,8 +72,12 @@ void PlayerProfileManager::RefreshProfileList()
     while (const dirent* entry = ::readdir(dir))
     {
         const std::size_t length = std::strlen(entry->d_name);
-        if (length >= extensionLength &&
-            std::strcmp(entry->d_name + length - extensionLength, extension) == 0)
+        // A pilot has a name and a file: ".cfg" alone, folders and pipes would fill slots that can never
+        // be opened.
+        struct stat info;
+        if (length > extensionLength &&
+            std::strcmp(entry->d_name + length - extensionLength, extension) == 0 &&
+            ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
             names.emplace_back(entry->d_name, length - extensionLength);
     }
     ::closedir(dir);
@@ -145,9 +150,18 @@ bool PlayerProfileManager::OpenProfile(const char* name)
 {
     if (!IsValidName(name))
         return false;
+    // A pilot that cannot be read never becomes current: the previous pilot stays, with the settings and
+    // bindings of this run, and its saves go on working.
+    PlayerProfile::Contents previous = profile.GetContents();
+    const std::string path = PathFor(name);
+    if (!profile.Open(path))
+    {
+        profile.SetContents(previous);
+        return false;
+    }
     currentName = name;
-    currentPath = PathFor(name);
-    return profile.Open(currentPath);
+    currentPath = path;
+    return true;
 }
 
 bool PlayerProfileManager::SaveProfile()

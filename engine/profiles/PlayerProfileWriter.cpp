@@ -63,12 +63,11 @@ bool PlayerProfileWriter::Open(const std::string& path)
     text.clear();
     error.clear();
     targetPath = path;
-    temporaryPath = TemporaryPathFor(path);
+    temporaryPath.clear();
 
     // The old file's permission bits carry over; a file the player cannot write is not replaced, as
     // opening it for writing would have failed.
     mode_t mode = 0644;
-    bool keepMode = false;
     struct stat info;
     if (::stat(targetPath.c_str(), &info) == 0)
     {
@@ -79,20 +78,19 @@ bool PlayerProfileWriter::Open(const std::string& path)
                 return Fail("the file cannot be written");
             ::close(probe);
             mode = info.st_mode & 07777;
-            keepMode = true;
         }
     }
     else if (errno != ENOENT)
         return Fail("the file cannot be examined");
 
-    // A stale temporary file may be a link to some other file: never write through it.
-    if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT)
-        return Fail("the old temporary file cannot be removed");
-    descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        keepMode ? 0600 : mode);
+    // A fresh name each time (created exclusively, so never through a link): another save of the same
+    // file cannot take it over.
+    std::string pattern = path + ".tmp-XXXXXX";
+    descriptor = ::mkostemp(&pattern[0], O_CLOEXEC);
     if (descriptor < 0)
         return Fail("the temporary file cannot be created");
-    if (keepMode && ::fchmod(descriptor, mode) != 0)
+    temporaryPath = pattern;
+    if (::fchmod(descriptor, mode) != 0)
     {
         Fail("the permissions cannot be kept");
         Discard();

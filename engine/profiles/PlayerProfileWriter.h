@@ -22,7 +22,9 @@ public:
     // Why Open or Commit failed; empty when they did not.
     const std::string& GetError() const { return error; }
 
-    static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+    // The temporary file's name: the target's, ".tmp-" and six unique characters, so that two writers
+    // never share one.
+    const std::string& GetTemporaryPath() const { return temporaryPath; }
 
 private:
     void Discard();

@@ -2,13 +2,17 @@
 #include "engine/resources/FontCacheFile.h"
 
 #include "engine/graphics/ImageHeaderCheck.h"
+#include "engine/graphics/PngEncoder.h"
 #include "engine/graphics/PngFileCheck.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/system/AtomicFileWriter.h"
 #include "engine/system/RegularFile.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -114,8 +118,7 @@ bool LoadImageFile(sf::Image& image, const std::string& path, std::string& reaso
     std::vector<std::uint8_t> bytes;
     if (!file.Open(path))
     {
-        if (file.IsNotRegular())
-            reason = file.GetError();
+        reason = file.GetError();
         return false;
     }
     if (!file.ReadAll(bytes, FontCacheFile::kMaximumImageFileBytes))
@@ -125,6 +128,47 @@ bool LoadImageFile(sf::Image& image, const std::string& path, std::string& reaso
     }
     file.Close();
     return LoadImage(image, bytes.data(), bytes.size(), reason);
+}
+// A glyph file describes one image: a character size of 0, or a glyph whose texture rectangle leaves the
+// image or is not the size of its ink, would draw nothing or draw blocks. On failure the font is emptied.
+bool CheckAgainstImage(BitmapFont& font, std::string& error)
+{
+    const sf::Vector2u side = font.GetImage().getSize();
+    std::string reason;
+    if (font.GetCharacterSize() == 0)
+        reason = "the character size is 0";
+    for (auto entry = font.GetGlyphs().begin(); reason.empty() && entry != font.GetGlyphs().end(); ++entry)
+    {
+        const BitmapGlyph& g = entry->second;
+        const std::string name = "glyph " + std::to_string(entry->first);
+        const bool inside = std::isfinite(g.textureLeft) && std::isfinite(g.textureTop) &&
+                            std::isfinite(g.textureRight) && std::isfinite(g.textureBottom) &&
+                            0.0f <= g.textureLeft && g.textureLeft <= g.textureRight &&
+                            g.textureRight <= 1.0f && 0.0f <= g.textureTop &&
+                            g.textureTop <= g.textureBottom && g.textureBottom <= 1.0f;
+        if (!inside)
+        {
+            reason = name + " lies outside the image";
+            continue;
+        }
+        const std::int64_t inkWidth = static_cast<std::int64_t>(g.right) - g.left;
+        const std::int64_t inkHeight = static_cast<std::int64_t>(g.bottom) - g.top;
+        const std::int64_t imageWidth = std::llround((g.textureRight - g.textureLeft) * side.x);
+        const std::int64_t imageHeight = std::llround((g.textureBottom - g.textureTop) * side.y);
+        // One pixel of rounding either way is allowed.
+        if (inkWidth < 0 || inkHeight < 0 || std::llabs(inkWidth - imageWidth) > 1 ||
+            std::llabs(inkHeight - imageHeight) > 1)
+            reason = name + " is " + std::to_string(inkWidth) + " x " + std::to_string(inkHeight) +
+                     " pixels but covers " + std::to_string(imageWidth) + " x " +
+                     std::to_string(imageHeight) + " pixels of the " + std::to_string(side.x) + " x " +
+                     std::to_string(side.y) + " image";
+    }
+    if (reason.empty())
+        return true;
+    font.ClearGlyphs();
+    font.SetCharacterSize(0);
+    error = "Glyph file does not match its image. Reason: " + reason;
+    return false;
 }
 } // namespace
 
@@ -225,9 +269,7 @@ bool FontCacheFile::Load(BitmapFont& font, const std::string& imagePath, const s
     RegularFile glyphFile;
     if (!glyphFile.Open(glyphPath))
     {
-        error = "Glyph file Open failed.";
-        if (glyphFile.IsNotRegular())
-            error += " Reason: " + glyphFile.GetError();
+        error = "Glyph file Open failed. Reason: " + glyphFile.GetError();
         return false;
     }
     // Records are read one by one; a file far beyond any font is refused before the first.
@@ -237,7 +279,7 @@ bool FontCacheFile::Load(BitmapFont& font, const std::string& imagePath, const s
                 " bytes; the limit is " + std::to_string(kMaximumGlyphFileBytes);
         return false;
     }
-    return ReadGlyphs(glyphFile.Stream(), font, error);
+    return ReadGlyphs(glyphFile.Stream(), font, error) && CheckAgainstImage(font, error);
 }
 
 bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std::size_t imageSize,
@@ -256,30 +298,52 @@ bool FontCacheFile::LoadFromMemory(BitmapFont& font, const void* imageData, std:
     }
     font.SetImage(image);
     std::istringstream glyphs(std::string(static_cast<const char*>(glyphData), glyphData ? glyphSize : 0));
-    return ReadGlyphs(glyphs, font, error);
+    return ReadGlyphs(glyphs, font, error) && CheckAgainstImage(font, error);
 }
 
 bool FontCacheFile::Write(const BitmapFont& font, const std::string& imagePath, const std::string& glyphPath,
                           std::string& error)
 {
-    const bool imageSaved = font.GetImage().saveToFile(imagePath);
-    std::ofstream glyphFile(glyphPath, std::ios::binary | std::ios::trunc);
-    if (!glyphFile)
+    // Both files are written beside their targets first and replace them only when both are whole, so a
+    // failed conversion never leaves a cut file or an image that does not match its glyphs.
+    error.clear();
+    const sf::Image& image = font.GetImage();
+    std::vector<std::uint8_t> png;
+    std::string reason;
+    std::string imageTemporary;
+    if (!PngEncoder::Encode(image.getSize().x, image.getSize().y, image.getPixelsPtr(), png))
     {
-        error = "Open failed.";
+        error = "Png file SaveToFile failed. Reason: the image cannot be encoded";
         return false;
     }
-    if (!WriteGlyphs(glyphFile, font, error))
-        return false;
-    glyphFile.close();
-    if (!glyphFile)
+    if (!AtomicFileWriter::WriteTemporary(imagePath, png.data(), png.size(), imageTemporary, reason))
     {
-        error = "Writing of glyph failed";
+        error = "Png file SaveToFile failed. Reason: " + reason;
         return false;
     }
-    if (!imageSaved)
+    std::ostringstream glyphs;
+    std::string glyphTemporary;
+    const bool glyphsWritten = WriteGlyphs(glyphs, font, error) &&
+                               AtomicFileWriter::WriteTemporary(glyphPath, glyphs.str().data(),
+                                                                glyphs.str().size(), glyphTemporary, reason);
+    if (!glyphsWritten)
     {
-        error = "Png file SaveToFile failed.";
+        if (error.empty())
+            error = (reason.compare(0, 6, "cannot") == 0 ? "Open failed. Reason: "
+                                                         : "Writing of glyph failed. Reason: ") +
+                    reason;
+        std::remove(imageTemporary.c_str());
+        return false;
+    }
+    if (!AtomicFileWriter::Replace(glyphTemporary, glyphPath, reason))
+    {
+        error = "Writing of glyph failed. Reason: " + reason;
+        std::remove(imageTemporary.c_str());
+        return false;
+    }
+    if (!AtomicFileWriter::Replace(imageTemporary, imagePath, reason))
+    {
+        error = "Png file SaveToFile failed. Reason: " + reason;
         return false;
     }
     return true;

@@ -26,7 +26,8 @@ public:
     // The same from an encoded image and a glyph file held in memory.
     bool LoadFromMemory(BitmapFont& font, const void* imageData, std::size_t imageSize, const void* glyphData,
                         std::size_t glyphSize, std::string& error);
-    // The glyph file is written even when the image cannot be saved; either failure returns false.
+    // Replaces both files or neither: on any failure the previous files stay as they were and no temporary
+    // file is left.
     bool Write(const BitmapFont& font, const std::string& imagePath, const std::string& glyphPath,
                std::string& error);
 

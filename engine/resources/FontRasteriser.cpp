@@ -66,6 +66,9 @@ int Pack(std::vector<RenderedGlyph*>& byHeight, int atlasWidth)
     {
         const int w = glyph->width + 2 * kGlyphPadding;
         const int h = glyph->height + 2 * kGlyphPadding;
+        // A glyph wider than the image would be drawn past its edge: a wider image is needed.
+        if (w > atlasWidth)
+            return -1;
         if (x + w > atlasWidth)
         {
             x = 0;

@@ -23,8 +23,6 @@ bool ScrambledFileBuffer::LoadFromFile(const std::string& path, std::ostream* ev
     RegularFile regularFile;
     if (!regularFile.Open(path))
     {
-        if (!regularFile.IsNotRegular())
-            return fail("\". Open failed.\n");
         log << "Unable to load file \"" << path << "\". Open failed. Reason: " << regularFile.GetError()
             << "\n";
         return false;

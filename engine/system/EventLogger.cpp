@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <streambuf>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumora
@@ -134,6 +135,55 @@ EventLogger::~EventLogger()
     file.rdbuf(nullptr);
 }
 
+namespace
+{
+// Opens the log for writing from its start. Without O_NONBLOCK a named pipe in the log's place would hold
+// the open until a reader came. A symbolic or hard link in its place is replaced by a file of its own
+// rather than written through: truncating it would destroy whatever file it leads to.
+int OpenReplacingLinks(const std::string& path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        const int descriptor =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+        if (descriptor < 0)
+        {
+            if (errno != ELOOP)
+                return -1;
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                return -1;
+            continue;
+        }
+        struct stat info;
+        if (::fstat(descriptor, &info) != 0)
+        {
+            const int saved = errno;
+            ::close(descriptor);
+            errno = saved;
+            return -1;
+        }
+        if (S_ISREG(info.st_mode) && info.st_nlink > 1)
+        {
+            ::close(descriptor);
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                return -1;
+            continue;
+        }
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        if (S_ISREG(info.st_mode) && ::ftruncate(descriptor, 0) != 0)
+        {
+            const int saved = errno;
+            ::close(descriptor);
+            errno = saved;
+            return -1;
+        }
+        return descriptor;
+    }
+    errno = ELOOP;
+    return -1;
+}
+} // namespace
+
 void EventLogger::Open(const std::string& companyName, const std::string& applicationKey, bool verbose_)
 {
     verbose = verbose_;
@@ -144,11 +194,7 @@ void EventLogger::Open(const std::string& companyName, const std::string& applic
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string folder = UserStorageLocator("Logs").GetPath(companyName, applicationKey);
     path = folder + "GameEventLog" + "." + "log";
-    // Without O_NONBLOCK a named pipe in the log's place would hold the open until a reader came.
-    const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-    if (descriptor >= 0)
-        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    const int descriptor = OpenReplacingLinks(path);
     if (descriptor < 0)
     {
         openError = std::strerror(errno);

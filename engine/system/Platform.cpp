@@ -32,8 +32,10 @@ namespace platform
 {
 std::string GetUserDataBase()
 {
+    // A relative path is not a base folder: it would put the files under whatever folder the game was
+    // started in, so it is ignored as an empty one is.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && *xdg != '\0')
+    if (xdg != nullptr && xdg[0] == '/')
         return xdg;
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0')

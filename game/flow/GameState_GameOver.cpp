@@ -110,11 +110,17 @@ void GameState_GameOver::OnEntered()
         if (sound != nullptr)
             sound->PlayMusic(MusicUranus, 60.0f, 2.0f, true);
     }
-    newHiscore = players.StoreHiscore();
-    hiscore.visible = newHiscore;
+    const PlayerManager::HiscoreResult result = players.StoreHiscore();
+    newHiscore = result == PlayerManager::HiscoreResult::Saved;
+    // A high score that could not be saved is not claimed: the player is told it was not kept.
+    hiscore.stringId = newHiscore ? 75 : 54;
+    hiscore.visible = result != PlayerManager::HiscoreResult::NotBeaten;
     services.GetEventLog() << "Game over: " << host.GetString(static_cast<int>(title.stringId)) << ", "
                            << host.GetString(static_cast<int>(outcome.stringId)) << ", score " << ship.score
-                           << (newHiscore ? ", new hiscore" : "") << "\n";
+                           << (newHiscore ? ", new hiscore" : "")
+                           << (result == PlayerManager::HiscoreResult::NotSaved ? ", new hiscore not saved"
+                                                                                : "")
+                           << "\n";
 }
 
 void GameState_GameOver::BurstFirework()

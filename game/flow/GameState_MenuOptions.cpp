@@ -4,6 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/IGameServices.h"
+#include "engine/profiles/IPlayerProfiles.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
 
@@ -73,6 +74,14 @@ void GameState_MenuOptions::OnActivated(lumora::GUIControl* control)
 {
     if (control == &okButton)
     {
+        // The bars save as they move; saving once more here tells the player when that never reached the
+        // pilot's file, instead of losing the settings at exit without a word.
+        lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
+        if (profiles == nullptr || !profiles->SaveProfile())
+        {
+            ShowMessage(54);
+            return;
+        }
         services.GetEventLog() << "Options kept: sound " << soundBar.GetValue() << ", music "
                                << musicBar.GetValue() << ", brightness " << brightnessBar.GetValue() << "\n";
         GoTo(states.MenuMain);

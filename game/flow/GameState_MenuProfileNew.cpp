@@ -32,9 +32,35 @@ void GameState_MenuProfileNew::Commit()
         ShowMessage(53);
         return;
     }
-    // The new file holds the pilot's starting settings and bindings from the start.
-    profiles->SaveProfile();
     services.GetEventLog() << "Pilot created: " << name << "\n";
     anyPilot = true;
+    // The new file holds the pilot's starting settings and bindings from the start. The pilot exists
+    // either way (an empty file reads as those defaults); the player hears when they could not be written,
+    // and goes on once the message is closed.
+    if (!profiles->SaveProfile())
+    {
+        ShowMessage(54);
+        newsletterAfterMessage = true;
+        return;
+    }
+    GoTo(states.MenuMailingList);
+}
+
+void GameState_MenuProfileNew::OnAnswerFirst(lumora::GUIMessageBox*)
+{
+    ContinueAfterMessage();
+}
+
+void GameState_MenuProfileNew::OnAnswerSecond(lumora::GUIMessageBox* box)
+{
+    GameState_MenuProfile_BASE::OnAnswerSecond(box);
+    ContinueAfterMessage();
+}
+
+void GameState_MenuProfileNew::ContinueAfterMessage()
+{
+    if (!newsletterAfterMessage)
+        return;
+    newsletterAfterMessage = false;
     GoTo(states.MenuMailingList);
 }

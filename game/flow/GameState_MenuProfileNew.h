@@ -14,7 +14,13 @@ public:
     void Commit() override;
     // Back to the pilot list, only when there is a pilot to go back to.
     void Cancel() override;
+    // Closing the message that the new pilot could not be saved leads on to the newsletter.
+    void OnAnswerFirst(lumora::GUIMessageBox* box) override;
+    void OnAnswerSecond(lumora::GUIMessageBox* box) override;
 
 private:
+    void ContinueAfterMessage();
+
     bool anyPilot = false;
+    bool newsletterAfterMessage = false;
 };

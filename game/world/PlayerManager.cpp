@@ -175,20 +175,20 @@ void PlayerManager::EndLevel()
     }
 }
 
-bool PlayerManager::StoreHiscore()
+PlayerManager::HiscoreResult PlayerManager::StoreHiscore()
 {
     lumora::IGameConfig* config = World::Get().GetServices().GetGameConfig();
     if (config == nullptr)
-        return false;
+        return HiscoreResult::NotBeaten;
     const std::int64_t hiscore = ReadHiscore(config);
     for (Player& ship : ships)
     {
         if (static_cast<std::int64_t>(ship.score) > hiscore)
         {
             const std::uint32_t stored = std::min<std::uint32_t>(ship.score, INT_MAX);
-            config->SetInt(hiscoreKey, static_cast<int>(stored), false);
-            return true;
+            return config->SetInt(hiscoreKey, static_cast<int>(stored), false) ? HiscoreResult::Saved
+                                                                               : HiscoreResult::NotSaved;
         }
     }
-    return false;
+    return HiscoreResult::NotBeaten;
 }

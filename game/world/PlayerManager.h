@@ -28,8 +28,15 @@ public:
     float GetCameraTarget();
     // Sends ships that may leave into spin-off and marks the level over.
     void EndLevel();
-    // Writes the first ship score above the profile's "hiscore"; true when one was written.
-    bool StoreHiscore();
+    enum class HiscoreResult
+    {
+        NotBeaten,
+        Saved,
+        // Kept for this run, but the pilot's profile could not be written.
+        NotSaved,
+    };
+    // Stores the first ship score above the profile's "hiscore" and saves the profile.
+    HiscoreResult StoreHiscore();
 
 private:
     Player ships[shipCount];

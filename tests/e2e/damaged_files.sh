@@ -74,6 +74,14 @@ out.write(b"\0")' "$f/menufont.png" "$source_root/fonts/menufont.png" ;;
     plain-scr) rm "$a/Neptune.scr"; scramble "$source_root/sounds/Neptune.scr" "$a/Neptune.scr" ;;
     empty-scr) rm "$a/Neptune.scr"; : > "$a/Neptune.scr" ;;
     zero-scr) rm "$a/Mars.scr"; ln -s /dev/zero "$a/Mars.scr" ;;
+    missing-spr) rm "$s/Dreadnought.spr" ;;
+    loop-gly) rm "$f/menufont.gly"; ln -s menufont.gly "$f/menufont.gly" ;;
+    size0-gly) rm "$f/menufont.gly"
+        python3 -c 'import sys
+d=bytearray(open(sys.argv[1],"rb").read())
+d[18:22]=bytes(4)
+open(sys.argv[2],"wb").write(d)' "$source_root/fonts/menufont.gly" "$f/menufont.gly" ;;
+    dot-png) rm "$f/menufont.png"; convert -size 1x1 xc:white "PNG32:$f/menufont.png" ;;
     esac
 }
 
@@ -84,7 +92,7 @@ cases=(
     "fifo-png|Png file LoadFromFile failed. Reason: not a regular file (a named pipe)"
     "fifo-wav|cannot open or recognise the sound file: not a regular file (a named pipe)"
     "fifo-scr|Neptune.scr\". Open failed. Reason: not a regular file (a named pipe)"
-    "fifo-cfg|Pilot.cfg\": not a regular file (a named pipe)"
+    "fifo-cfg|Thump.wav"
     "huge-shapes|Sprite Set Too Large"
     "sparse-spr|Too many shapes (no of shapes 100000000, the limit is 4096)"
     "sparse-wav|the file holds 2147483648 bytes; the limit is"
@@ -95,6 +103,10 @@ cases=(
     "plain-scr|Neptune.scr: not a music file the game plays"
     "empty-scr|Neptune.scr: the music file is empty"
     "zero-scr|Mars.scr\". Open failed. Reason: not a regular file (a character device)"
+    "missing-spr|Dreadnought.spr - No such file or directory - FAILED!"
+    "loop-gly|Glyph file Open failed. Reason: Too many levels of symbolic links"
+    "size0-gly|Glyph file does not match its image. Reason: the character size is 0"
+    "dot-png|pixels of the 1 x 1 image"
 )
 log="$(LOG_DIR)/GameEventLog.log"
 for entry in "${cases[@]}"; do
@@ -123,6 +135,8 @@ for entry in "${cases[@]}"; do
     GAME_PID=""
     [ -n "$done_loading" ] || fail "$name: loading did not finish: $(tail -n 5 "$log")"
     grep -qF "$expected" "$log" || fail "$name: the log lacks \"$expected\": $(grep -i -A1 "fail\|unable" "$log" | head)"
+    # A named pipe is no pilot: it is neither listed nor opened.
+    [ "$name" = fifo-cfg ] && grep -qF "Pilot.cfg" "$log" && fail "$name: the named pipe was taken for a pilot"
     if [[ "$name" == *scr ]]; then
         track=Neptune
         [ "$name" = zero-scr ] && track=Mars

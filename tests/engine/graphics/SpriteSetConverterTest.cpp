@@ -65,6 +65,9 @@ TEST_F(SpriteSetConverterTest, ShapesFollowTheByteOrderOfTheNames)
     EXPECT_EQ("", set.error);
     EXPECT_EQ(4, set.count);
     EXPECT_EQ((std::vector<int>{4, 16, 8, 12}), ShapeWidths(set));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(output.Path()),
+                               std::filesystem::directory_iterator()))
+        << "no temporary file is left";
 }
 
 TEST_F(SpriteSetConverterTest, LogsEachPictureAndLoadsExtensionsWhateverTheirCase)
@@ -115,6 +118,13 @@ TEST_F(SpriteSetConverterTest, TheFolderIsTakenLiterallyAndOnlyTheLastPartHoldsW
     {
         SCOPED_TRACE(c.pattern);
         LogCapture log;
+        if (c.widths.empty())
+        {
+            EXPECT_FALSE(Convert(folder.File(c.pattern)));
+            EXPECT_TRUE(log.Contains(" - FAILED: no file matches " + folder.File(c.pattern) + "\n"))
+                << log.Text();
+            continue;
+        }
         ASSERT_TRUE(Convert(folder.File(c.pattern))) << log.Text();
         const DecodedSpriteSet set = Result(false);
         EXPECT_EQ(static_cast<std::int32_t>(c.widths.size()), ReadI32(ReadFile(destination), 9));
@@ -122,13 +132,66 @@ TEST_F(SpriteSetConverterTest, TheFolderIsTakenLiterallyAndOnlyTheLastPartHoldsW
     }
 }
 
-TEST_F(SpriteSetConverterTest, APatternMatchingNothingGivesAnEmptySet)
+// Only the destination itself may be in the output folder after a conversion, whatever its result.
+std::vector<std::string> Entries(const std::string& folder)
 {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Before, the destination was opened first: a pattern matching nothing replaced a good set with an empty
+// one the game refuses, and reported success.
+TEST_F(SpriteSetConverterTest, APatternMatchingNothingFailsAndKeepsThePreviousSet)
+{
+    ASSERT_TRUE(WriteFile(destination, Bytes{1, 2, 3}));
     LogCapture log;
-    EXPECT_TRUE(Convert(folder.File("nothing_*.tga")));
-    const Bytes file = ReadFile(destination);
-    ASSERT_EQ(66u, file.size());
-    EXPECT_EQ(0, ReadI32(file, 9));
+    const std::string pattern = folder.File("nothing_*.tga");
+    EXPECT_FALSE(Convert(pattern));
+    EXPECT_TRUE(log.Contains(" - FAILED: no file matches " + pattern + "\n")) << log.Text();
+    EXPECT_EQ((Bytes{1, 2, 3}), ReadFile(destination));
+    EXPECT_EQ((std::vector<std::string>{"set.spr"}), Entries(output.Path()));
+}
+
+TEST_F(SpriteSetConverterTest, ASetOverTheGamesBudgetIsRefusedWithTheNumbers)
+{
+    ASSERT_TRUE(WriteFile(destination, Bytes{1, 2, 3}));
+    {
+        SCOPED_TRACE("too many shapes");
+        TempFolder pictures;
+        const Bytes tiny = OpaqueTga(4, 1);
+        for (int i = 0; i <= 4096; ++i)
+            ASSERT_TRUE(WriteFile(pictures.File("f" + std::to_string(i) + ".tga"), tiny));
+        LogCapture log;
+        EXPECT_FALSE(Convert(pictures.File("*.tga")));
+        EXPECT_TRUE(log.Contains(" - FAILED: 4097 pictures match; a sprite set holds at most 4096 shapes\n"))
+            << log.Text();
+        EXPECT_FALSE(log.Contains(" - Loading: ")) << "refused before any picture is read";
+    }
+    {
+        SCOPED_TRACE("too many pixels");
+        // A 4096 x 4096 picture fills the budget on its own, run-length coded so the file stays small.
+        TgaFields fields;
+        fields.type = 10;
+        fields.width = 4096;
+        fields.height = 4096;
+        fields.bits = 32;
+        Bytes packets;
+        for (int i = 0; i < 4096 * 4096 / 128; ++i)
+            packets.insert(packets.end(), {0xFF, 1, 2, 3, 0xFF});
+        TempFolder pictures;
+        ASSERT_TRUE(WriteFile(pictures.File("a.tga"), MakeTga(fields, packets)));
+        ASSERT_TRUE(WriteFile(pictures.File("b.tga"), OpaqueTga(4, 1)));
+        LogCapture log;
+        EXPECT_FALSE(Convert(pictures.File("*.tga")));
+        EXPECT_TRUE(
+            log.Contains(" - FAILED: the shapes up to this picture hold 16777220 pixels; a sprite set "
+                         "holds at most 16777216\n"))
+            << log.Text();
+    }
+    EXPECT_EQ((Bytes{1, 2, 3}), ReadFile(destination));
+    EXPECT_EQ((std::vector<std::string>{"set.spr"}), Entries(output.Path()));
 }
 
 struct StopCase
@@ -139,7 +202,8 @@ struct StopCase
     const char* message;
 };
 
-TEST_F(SpriteSetConverterTest, ABadPictureStopsTheConversionBehindACountOfZero)
+// Before, a damaged picture left the destination cut behind a header counting 0 shapes.
+TEST_F(SpriteSetConverterTest, ABadPictureStopsTheConversionAndLeavesThePreviousSetWhole)
 {
     PspFile flat;
     flat.contents |= 0x10000000;
@@ -166,6 +230,7 @@ TEST_F(SpriteSetConverterTest, ABadPictureStopsTheConversionBehindACountOfZero)
         ASSERT_TRUE(WriteFile(pictures.File("a.tga"), OpaqueTga(4, 1)));
         ASSERT_TRUE(WriteFile(pictures.File(c.badName), c.badBytes));
         ASSERT_TRUE(WriteFile(pictures.File("c.tga"), OpaqueTga(8, 1)));
+        ASSERT_TRUE(WriteFile(destination, Bytes{1, 2, 3}));
         LogCapture log;
         EXPECT_FALSE(Convert(pictures.File("*")));
         const std::string text = log.Text();
@@ -173,10 +238,8 @@ TEST_F(SpriteSetConverterTest, ABadPictureStopsTheConversionBehindACountOfZero)
         ASSERT_GE(text.size(), message.size());
         EXPECT_EQ(message, text.substr(text.size() - message.size())) << text;
         EXPECT_FALSE(log.Contains("c.tga")) << "nothing after the bad picture is loaded";
-        const DecodedSpriteSet set = Result(false);
-        EXPECT_EQ("", set.error);
-        EXPECT_EQ(0, set.count);
-        EXPECT_EQ((std::vector<int>{4}), ShapeWidths(set));
+        EXPECT_EQ((Bytes{1, 2, 3}), ReadFile(destination));
+        EXPECT_EQ((std::vector<std::string>{"set.spr"}), Entries(output.Path()));
     }
 }
 
@@ -186,8 +249,8 @@ TEST_F(SpriteSetConverterTest, AMissingDestinationFolderIsReported)
     destination = output.File("Sprites/set.spr");
     LogCapture log;
     EXPECT_FALSE(Convert(folder.File("*.tga")));
-    EXPECT_TRUE(log.Contains("Write error: " + destination +
-                             " - FAILED creating destination file: " + destination + "\n"))
+    EXPECT_TRUE(log.Contains(" - FAILED creating destination file: " + destination +
+                             " (No such file or directory)\n"))
         << log.Text();
 }
 

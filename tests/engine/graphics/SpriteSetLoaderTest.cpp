@@ -15,6 +15,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace lumora
 {
 namespace
@@ -345,13 +348,31 @@ TEST(SpriteSetLoaderTest, ReadsWhatTheWriterWrites)
         }
 }
 
-TEST(SpriteSetLoaderTest, MissingFileLogsThreeColonsAndThePath)
+TEST(SpriteSetLoaderTest, AFileThatCannotBeOpenedIsNamedWithTheSystemsReason)
 {
-    OpenGLSpriteSet set;
-    OpenGLSpriteSetLoader loader;
-    LogCapture log;
-    EXPECT_FALSE(loader.Load("/nonexistent/folder/ship.spr", set));
-    EXPECT_EQ(log.Text(), "OpenGLSpriteSetLoader::: Unable To Open File /nonexistent/folder/ship.spr");
+    char folderTemplate[] = "/tmp/spriteloopXXXXXX";
+    ASSERT_NE(::mkdtemp(folderTemplate), nullptr);
+    const std::string loop = std::string(folderTemplate) + "/loop.spr";
+    ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+    const struct
+    {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"/nonexistent/folder/ship.spr", "No such file or directory"},
+        {loop, "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        OpenGLSpriteSet set;
+        OpenGLSpriteSetLoader loader;
+        LogCapture log;
+        EXPECT_FALSE(loader.Load(c.path, set));
+        EXPECT_EQ(log.Text(), "OpenGLSpriteSetLoader::: Unable To Open File " + c.path + " - " + c.reason);
+    }
+    ::unlink(loop.c_str());
+    ::rmdir(folderTemplate);
 }
 
 class SpriteSetLoadTest : public ::testing::Test

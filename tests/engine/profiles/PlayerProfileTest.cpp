@@ -4,6 +4,7 @@
 #include "engine/profiles/PlayerProfileWriter.h"
 
 #include "engine/audio/AudioTestFiles.h"
+#include "tests/engine/system/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ using namespace lumora;
 using namespace std::string_literals;
 using audio_test::MakeTempFolder;
 using audio_test::RemoveFolder;
+using lumora_test::ScopedFileSizeLimit;
 
 namespace
 {
@@ -41,6 +43,16 @@ bool Exists(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// The temporary files a save of path left behind.
+int TemporaryFilesOf(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+        count += entry.path().filename().string().rfind(target.filename().string() + ".tmp", 0) == 0;
+    return count;
 }
 
 // Permission bits, or -1 when the path does not exist.
@@ -209,13 +221,14 @@ TEST_F(PlayerProfileTest, OpeningResetsEverythingAndLogsEachEntry)
     EXPECT_EQ("Opening Player Profile: " + PathOf("pilot") + "\n[GameConfig] difficulty=2\n", log.str());
 
     EXPECT_FALSE(manager.OpenProfile("missing"));
-    EXPECT_EQ(0u, manager.GetGameConfig().GetCount());
-    EXPECT_STREQ("missing", manager.GetCurrentProfileName()) << "a missing file still becomes current";
+    EXPECT_EQ(2, manager.GetGameConfig().GetInt("difficulty")) << "the open pilot stays, settings and all";
+    EXPECT_STREQ("pilot", manager.GetCurrentProfileName()) << "a missing file never becomes current";
 }
 
 TEST_F(PlayerProfileTest, WritesTheExactLayoutAndReadsItBack)
 {
-    ASSERT_FALSE(manager.OpenProfile("new"));
+    ASSERT_TRUE(manager.CreateProfile("new"));
+    ASSERT_TRUE(manager.OpenProfile("new"));
     manager.GetEngineConfig().SetInt("SoundVolume", 50, true);
     manager.GetEngineConfig().SetInt("Brightness", -7, true);
     manager.GetGameConfig().SetString("difficulty", "2", true);
@@ -253,18 +266,19 @@ TEST_F(PlayerProfileTest, FailedSaveLeavesThePreviousFileIntactAndSaysWhy)
 {
     const std::string original = "[EngineConfig]\nSoundVolume=50\n";
     ASSERT_TRUE(OpenWith(original));
-    // A folder where the temporary file must go cannot be opened for writing, even by root.
-    const std::string blocker = PlayerProfileWriter::TemporaryPathFor(PathOf("pilot"));
-    ASSERT_EQ(0, ::mkdir(blocker.c_str(), 0755));
     log.str("");
-    EXPECT_FALSE(manager.GetEngineConfig().SetInt("SoundVolume", 10, false)) << "the setter reports it";
+    {
+        // A full disk: nothing more fits in any file.
+        ScopedFileSizeLimit full(0);
+        EXPECT_FALSE(manager.GetEngineConfig().SetInt("SoundVolume", 10, false)) << "the setter reports it";
+    }
     EXPECT_EQ(10, manager.GetEngineConfig().GetInt("SoundVolume")) << "the setting itself is kept";
     EXPECT_EQ(original, ReadText(PathOf("pilot")));
+    EXPECT_EQ(0, TemporaryFilesOf(PathOf("pilot")));
     EXPECT_EQ("Writing Player Profile: " + PathOf("pilot") + "\nPlayerProfile::Write: unable to save \"" +
-                  PathOf("pilot") + "\": the old temporary file cannot be removed: Is a directory\n",
+                  PathOf("pilot") + "\": writing the temporary file failed: File too large\n",
               log.str());
     EXPECT_TRUE(manager.GetEngineConfig().SetInt("SoundVolume", 20, true)) << "nothing to save yet";
-    ASSERT_EQ(0, ::rmdir(blocker.c_str()));
     EXPECT_TRUE(manager.GetEngineConfig().SetInt("SoundVolume", 30, false));
     EXPECT_EQ(0u, ReadText(PathOf("pilot")).find("[EngineConfig]\nSoundVolume=30\n"));
 }
@@ -284,7 +298,7 @@ TEST_F(PlayerProfileTest, SavingKeepsThePermissionsAndNeverWritesThroughAStaleTe
     // A temporary file left behind as a hard link to another file: that file must stay as it is.
     const std::string other = folder + "notes.txt";
     WriteText(other, "precious");
-    ASSERT_EQ(0, ::link(other.c_str(), PlayerProfileWriter::TemporaryPathFor(PathOf("pilot")).c_str()));
+    ASSERT_EQ(0, ::link(other.c_str(), (PathOf("pilot") + ".tmp").c_str()));
     EXPECT_TRUE(manager.GetGameConfig().SetInt("hiscore", 9, false));
     EXPECT_EQ("precious", ReadText(other));
     EXPECT_NE(std::string::npos, ReadText(PathOf("pilot")).find("hiscore=9"));
@@ -297,7 +311,9 @@ struct UnreadableCase
     const char* logged;
 };
 
-TEST_F(PlayerProfileTest, AProfileThatCannotBeReadIsNeverOverwritten)
+// Before, a pilot whose file could not be read became current anyway: every later save was refused and the
+// previous pilot's settings of this run were gone.
+TEST_F(PlayerProfileTest, APilotThatCannotBeReadNeverBecomesCurrent)
 {
     const UnreadableCase cases[] = {
         {"a folder in place of the file", [](const std::string& path) { return ::mkdir(path.c_str(), 0755); },
@@ -306,10 +322,17 @@ TEST_F(PlayerProfileTest, AProfileThatCannotBeReadIsNeverOverwritten)
         {"a read error", [](const std::string& path) { return ::symlink("/proc/self/mem", path.c_str()); },
          "PlayerProfile::Open: read error in \"%\": Input/output error; the profile is treated as "
          "unreadable.\n"},
+        {"a missing file", [](const std::string&) { return 0; },
+         "PlayerProfile::Open: unable to open \"%\": No such file or directory\n"},
     };
+    WriteText(PathOf("normal"), "[EngineConfig]\nSoundVolume=50\n[Controls]\n0=35\n");
+    ASSERT_TRUE(manager.OpenProfile("normal"));
     for (const UnreadableCase& c : cases)
     {
         SCOPED_TRACE(c.what);
+        // Settings of this run, not yet saved.
+        manager.GetEngineConfig().SetInt("Brightness", 40, true);
+        manager.GetCustomControls().GetResource().SetCode(1, 36);
         const std::string path = PathOf("pilot");
         std::filesystem::remove_all(path);
         ASSERT_EQ(0, c.make(path));
@@ -318,25 +341,44 @@ TEST_F(PlayerProfileTest, AProfileThatCannotBeReadIsNeverOverwritten)
         log.str("");
         EXPECT_FALSE(manager.OpenProfile("pilot"));
         EXPECT_NE(std::string::npos, log.str().find(logged)) << log.str();
-        EXPECT_STREQ("pilot", manager.GetCurrentProfileName());
 
-        EXPECT_FALSE(manager.GetGameConfig().SetInt("difficulty", 2, false));
-        EXPECT_FALSE(manager.SaveProfile());
-        EXPECT_NE(std::string::npos, log.str().find("PlayerProfile::Write: not saving \"" + path + "\""))
-            << log.str();
-        EXPECT_FALSE(manager.ReloadControls());
-        EXPECT_FALSE(manager.SaveProfile()) << "reloading the controls alone does not make it readable";
-        EXPECT_FALSE(Exists(PlayerProfileWriter::TemporaryPathFor(path)));
+        EXPECT_STREQ("normal", manager.GetCurrentProfileName());
+        EXPECT_EQ(50, manager.GetEngineConfig().GetInt("SoundVolume"));
+        EXPECT_EQ(40, manager.GetEngineConfig().GetInt("Brightness"));
+        EXPECT_EQ(35, manager.GetCustomControls().GetResource().GetCode(0));
+        EXPECT_EQ(36, manager.GetCustomControls().GetResource().GetCode(1));
+        EXPECT_EQ(75, manager.GetCustomControls().GetResource().GetCode(2)) << "the default stays";
+        EXPECT_TRUE(manager.GetGameConfig().SetInt("difficulty", 2, false));
+        EXPECT_NE(std::string::npos, ReadText(PathOf("normal")).find("Brightness=40\n"));
+        EXPECT_EQ(0, TemporaryFilesOf(path));
         struct stat info;
-        ASSERT_EQ(0, ::lstat(path.c_str(), &info));
-        EXPECT_FALSE(S_ISREG(info.st_mode)) << "the damaged file is still what it was";
+        if (::lstat(path.c_str(), &info) == 0)
+        {
+            EXPECT_FALSE(S_ISREG(info.st_mode)) << "the damaged file is still what it was";
+        }
     }
+}
+
+// A file that turns unreadable while its pilot is current is never replaced by what is in memory.
+TEST_F(PlayerProfileTest, AProfileThatCannotBeReadAgainIsNeverOverwritten)
+{
+    ASSERT_TRUE(OpenWith("[GameConfig]\nhiscore=5\n"));
+    const std::string path = PathOf("pilot");
+    std::filesystem::remove_all(path);
+    ASSERT_EQ(0, ::mkdir(path.c_str(), 0755));
+    log.str("");
+    EXPECT_FALSE(manager.ReloadControls());
+    EXPECT_FALSE(manager.GetGameConfig().SetInt("difficulty", 2, false));
+    EXPECT_NE(std::string::npos, log.str().find("PlayerProfile::Write: not saving \"" + path + "\""))
+        << log.str();
+    EXPECT_EQ(0, TemporaryFilesOf(path));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 
     // Once the pilot's file reads, it is saved again.
-    std::filesystem::remove_all(PathOf("pilot"));
+    std::filesystem::remove_all(path);
     ASSERT_TRUE(OpenWith("[GameConfig]\nhiscore=5\n"));
     EXPECT_TRUE(manager.GetGameConfig().SetInt("difficulty", 2, false));
-    EXPECT_NE(std::string::npos, ReadText(PathOf("pilot")).find("hiscore=5\ndifficulty=2\n"));
+    EXPECT_NE(std::string::npos, ReadText(path).find("hiscore=5\ndifficulty=2\n"));
 }
 
 TEST_F(PlayerProfileTest, APlayersLockedProfilesAreNeitherOverwrittenNorReplaced)
@@ -398,12 +440,13 @@ TEST_F(PlayerProfileTest, RenameNeverReplacesAnotherPilotsProfile)
 
 TEST_F(PlayerProfileTest, FailedRenameStepRemovesTheTemporaryFile)
 {
-    ASSERT_FALSE(manager.OpenProfile("pilot"));
+    ASSERT_TRUE(OpenWith(""));
     // The target is a non-empty folder: the rename over it fails after the text was written.
+    ASSERT_EQ(0, ::unlink(PathOf("pilot").c_str()));
     ASSERT_EQ(0, ::mkdir(PathOf("pilot").c_str(), 0755));
     WriteText(PathOf("pilot") + "/keep", "x");
     EXPECT_FALSE(manager.SaveProfile());
-    EXPECT_FALSE(Exists(PlayerProfileWriter::TemporaryPathFor(PathOf("pilot"))));
+    EXPECT_EQ(0, TemporaryFilesOf(PathOf("pilot")));
     EXPECT_EQ("x", ReadText(PathOf("pilot") + "/keep"));
 }
 
@@ -434,10 +477,12 @@ TEST_F(PlayerProfileTest, NamesThatAreNotPlainFileNamesAreRefused)
     EXPECT_TRUE(PlayerProfileManager::IsValidName("Ace Pilot 2"));
 }
 
-TEST_F(PlayerProfileTest, ListsOnlyFilesEndingInDotCfg)
+TEST_F(PlayerProfileTest, ListsOnlyRegularFilesWithANameEndingInDotCfg)
 {
-    for (const char* file : {"b.cfg", "pilot.CFG", "pilot.cfg.bak", "a.cfg", "notes.txt", "cfg"})
+    for (const char* file : {"b.cfg", "pilot.CFG", "pilot.cfg.bak", "a.cfg", "notes.txt", "cfg", ".cfg"})
         WriteText(folder + file, "");
+    ASSERT_EQ(0, ::mkdir((folder + "dir.cfg").c_str(), 0755));
+    ASSERT_EQ(0, ::mkfifo((folder + "pipe.cfg").c_str(), 0644));
     manager.SetFolder(folder);
     std::vector<std::string> names;
     for (unsigned int i = 0; i < manager.GetProfileCount(); ++i)

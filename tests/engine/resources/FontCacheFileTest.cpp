@@ -4,10 +4,13 @@
 #include "engine/graphics/ImageTestSupport.h"
 #include "engine/graphics/SpriteTestSupport.h"
 #include "engine/resources/BitmapFont.h"
+#include "tests/engine/system/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -206,7 +209,8 @@ class FontCacheFileFilesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        image.create(8, 4, sf::Color(255, 255, 255, 0));
+        // kA's texture rectangle, a quarter by a half of this image, is the 10 x 15 pixels of its ink.
+        image.create(40, 30, sf::Color(255, 255, 255, 0));
         image.setPixel(3, 2, sf::Color(255, 255, 255, 200));
         font.SetImage(image);
         font.SetCharacterSize(12);
@@ -228,7 +232,7 @@ TEST_F(FontCacheFileFilesTest, WriteThenLoadGivesBackTheFont)
     EXPECT_EQ(loaded.GetCharacterSize(), 12u);
     ASSERT_NE(loaded.GetGlyph('A'), nullptr);
     EXPECT_TRUE(Same(*loaded.GetGlyph('A'), kA));
-    EXPECT_EQ(loaded.GetImage().getSize(), sf::Vector2u(8, 4));
+    EXPECT_EQ(loaded.GetImage().getSize(), sf::Vector2u(40, 30));
     EXPECT_EQ(loaded.GetImage().getPixel(3, 2).a, 200);
 }
 
@@ -247,13 +251,13 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
         const char* glyphs;
         const char* error;
     } cases[] = {
-        {"absent.png", "good.gly", "Png file LoadFromFile failed."},
+        {"absent.png", "good.gly", "Png file LoadFromFile failed. Reason: No such file or directory"},
         {"garbage.png", "good.gly",
          "Png file LoadFromFile failed. Reason: the file is not a picture in a format the game reads"},
         {"huge.png", "good.gly",
          "Png file LoadFromFile failed. Reason: the image is 100000 x 100000 pixels; the limit is 8192 a "
          "side"},
-        {"good.png", "absent.gly", "Glyph file Open failed."},
+        {"good.png", "absent.gly", "Glyph file Open failed. Reason: No such file or directory"},
         {"good.png", "good.png", "Glyph file format invalid. Unexpected header."},
     };
     for (const auto& c : cases)
@@ -265,16 +269,95 @@ TEST_F(FontCacheFileFilesTest, LoadAndWriteFailures)
         EXPECT_TRUE(loaded.GetGlyphs().empty());
     }
 
+    // Either file failing leaves neither written.
     EXPECT_FALSE(file.Write(font, folder.File("x.png"), folder.File("no/such/folder/x.gly"), error));
-    EXPECT_EQ(error, "Open failed.");
-    // An image that cannot be saved is reported, but the glyph file is still written.
+    EXPECT_EQ(error, "Open failed. Reason: cannot create a temporary file: No such file or directory");
+    EXPECT_FALSE(std::ifstream(folder.File("x.png")));
     EXPECT_FALSE(file.Write(font, folder.File("no/such/folder/y.png"), folder.File("y.gly"), error));
-    EXPECT_EQ(error, "Png file SaveToFile failed.");
-    std::ifstream glyphs(folder.File("y.gly"), std::ios::binary);
-    std::string header(18, '\0');
-    glyphs.read(&header[0], 18);
-    EXPECT_EQ(header, "SFML_FONT_1.6_v001");
+    EXPECT_EQ(error, "Png file SaveToFile failed. Reason: cannot create a temporary file: No such file or "
+                     "directory");
+    EXPECT_FALSE(std::ifstream(folder.File("y.gly")));
 }
+
+// Before, both files were written in place: a full disk left a cut font, and an image going to a device
+// that refuses every write was reported as written.
+TEST_F(FontCacheFileFilesTest, AFailedWriteKeepsThePreviousFontAndAWriteNeverGoesThroughALink)
+{
+    std::string error;
+    ASSERT_TRUE(file.Write(font, folder.File("f.png"), folder.File("f.gly"), error)) << error;
+    const Bytes previousImage = image_test::ReadFile(folder.File("f.png"));
+    const Bytes previousGlyphs = image_test::ReadFile(folder.File("f.gly"));
+    BitmapFont bigger = font;
+    sf::Image large;
+    large.create(64, 64);
+    for (unsigned y = 0; y < 64; ++y)
+        for (unsigned x = 0; x < 64; ++x)
+            large.setPixel(x, y,
+                           sf::Color(static_cast<sf::Uint8>(x * 37 ^ y * 11), static_cast<sf::Uint8>(y * 53),
+                                     static_cast<sf::Uint8>(x * y), 255));
+    bigger.SetImage(large);
+    for (std::uint32_t c = 32; c < 127; ++c)
+        bigger.SetGlyph(c, kA);
+    {
+        lumora_test::ScopedFileSizeLimit limit(previousGlyphs.size() + 100);
+        EXPECT_FALSE(file.Write(bigger, folder.File("f.png"), folder.File("f.gly"), error));
+    }
+    EXPECT_EQ(error, "Png file SaveToFile failed. Reason: write failed: File too large");
+    EXPECT_EQ(previousImage, image_test::ReadFile(folder.File("f.png")));
+    EXPECT_EQ(previousGlyphs, image_test::ReadFile(folder.File("f.gly")));
+    EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(folder.Path()),
+                               std::filesystem::directory_iterator()))
+        << "no temporary file is left";
+
+    // A link in a file's place is replaced, never written through.
+    ASSERT_EQ(0, ::symlink("/dev/full", folder.File("g.png").c_str()));
+    ASSERT_TRUE(file.Write(font, folder.File("g.png"), folder.File("g.gly"), error)) << error;
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.File("g.png")));
+    BitmapFont loaded;
+    EXPECT_TRUE(file.Load(loaded, folder.File("g.png"), folder.File("g.gly"), error)) << error;
+}
+// Before, a character size of 0 was taken and drew nothing, and a 1 x 1 image drew every glyph as a block.
+TEST_F(FontCacheFileFilesTest, AGlyphFileThatDoesNotMatchItsImageIsRefusedWithTheReason)
+{
+    std::string error;
+    ASSERT_TRUE(file.Write(font, folder.File("good.png"), folder.File("good.gly"), error)) << error;
+    sf::Image dot;
+    dot.create(1, 1, sf::Color::White);
+    BitmapFont tiny;
+    tiny.SetImage(dot);
+    ASSERT_TRUE(file.Write(tiny, folder.File("dot.png"), folder.File("unused.gly"), error)) << error;
+    const BitmapGlyph outside = Glyph(12, 1, -15, 11, 0, 0.75f, 0.0f, 1.25f, 0.5f);
+    const BitmapGlyph notANumber = Glyph(12, 1, -15, 11, 0, std::nanf(""), 0.0f, 0.25f, 0.5f);
+    const BitmapGlyph inkInsideOut = Glyph(12, 11, -15, 1, 0, 0.0f, 0.0f, 0.25f, 0.5f);
+    const struct
+    {
+        const char* name;
+        const char* image;
+        Bytes glyphs;
+        std::string reason;
+    } cases[] = {
+        {"a character size of 0", "good.png", GlyphFile(0, 1, {{'A', kA}}), "the character size is 0"},
+        {"a glyph beyond the right edge", "good.png", GlyphFile(12, 1, {{'A', outside}}),
+         "glyph 65 lies outside the image"},
+        {"a texture rectangle that is not a number", "good.png", GlyphFile(12, 1, {{'A', notANumber}}),
+         "glyph 65 lies outside the image"},
+        {"ink turned inside out", "good.png", GlyphFile(12, 1, {{'A', inkInsideOut}}),
+         "glyph 65 is -10 x 15 pixels but covers 10 x 15 pixels of the 40 x 30 image"},
+        {"a 1 x 1 image", "dot.png", GlyphFile(12, 1, {{'A', kA}}),
+         "glyph 65 is 10 x 15 pixels but covers 0 x 1 pixels of the 1 x 1 image"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sprite_test::WriteFile(folder.File("bad.gly"), c.glyphs);
+        BitmapFont loaded;
+        EXPECT_FALSE(file.Load(loaded, folder.File(c.image), folder.File("bad.gly"), error));
+        EXPECT_EQ(error, "Glyph file does not match its image. Reason: " + c.reason);
+        EXPECT_TRUE(loaded.GetGlyphs().empty());
+        EXPECT_EQ(loaded.GetCharacterSize(), 0u);
+    }
+}
+
 // Both used to be read to the end: the glyph file for 12 s and then accepted, the image for 8 s and 2.3 GB.
 TEST_F(FontCacheFileFilesTest, HugeSparseFilesAreRefusedByTheirSizeBeforeDecoding)
 {
@@ -340,7 +423,7 @@ TEST(FontCacheFileTest, APictureOfAnotherFormatWithinItsLimitsMakesAFont)
 {
     const image_test::Bytes picture = image_test::SavedBySfml("bmp", 64, 32);
     ASSERT_FALSE(picture.empty());
-    const std::string glyphs = std::string("SFML_FONT_1.6_v001") + std::string(8, '\0');
+    const std::string glyphs = std::string("SFML_FONT_1.6_v001") + std::string("\x0c\0\0\0\0\0\0\0", 8);
     lumora::BitmapFont font;
     std::string error;
     lumora::FontCacheFile file;

@@ -1,6 +1,7 @@
 // Converting a TrueType font into a font image and glyph file, and loading the result back.
 #include "engine/resources/FontConverter.h"
 
+#include "engine/graphics/ImageTestSupport.h"
 #include "engine/graphics/SpriteTestSupport.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/FontCacheFile.h"
@@ -90,6 +91,36 @@ TEST(FontConverterTest, ConvertedFontLoadsBackWithEveryGlyph)
     resource_test::RecordingListener listener;
     fonts.Load(listener, 1, "Converted");
     EXPECT_EQ(fonts.GetFont(1).GetCharacterSize(), 24u);
+}
+
+// Fonts found by the fuzz target, the first byte picking the height as it does there. The first one's glyph
+// was wider than the image chosen for it, so it was drawn past the image's edge.
+TEST(FontConverterTest, EveryGlyphOfAnOddFontLiesInsideItsImage)
+{
+    for (const char* name : {"bdf_glyph_wider_than_its_image.bdf", "eight_pixel.bdf"})
+    {
+        SCOPED_TRACE(name);
+        const sprite_test::Bytes input =
+            image_test::ReadFile(std::string(QUORVANE_SOURCE_DIR) + "/fuzz/corpus/TrueTypeFontFuzz/" + name);
+        ASSERT_GT(input.size(), 1u);
+        BitmapFont font;
+        std::string error;
+        ASSERT_TRUE(FontRasteriser::RenderFromMemory(input.data() + 1, input.size() - 1, 4 + input[0] % 60,
+                                                     font, error))
+            << error;
+        const sf::Vector2u size = font.GetImage().getSize();
+        for (const auto& entry : font.GetGlyphs())
+        {
+            SCOPED_TRACE(entry.first);
+            const BitmapGlyph& g = entry.second;
+            EXPECT_GE(g.textureLeft, 0.0f);
+            EXPECT_LE(g.textureRight, 1.0f);
+            EXPECT_GE(g.textureTop, 0.0f);
+            EXPECT_LE(g.textureBottom, 1.0f);
+            EXPECT_EQ(g.right - g.left,
+                      static_cast<int>(std::lround((g.textureRight - g.textureLeft) * size.x)));
+        }
+    }
 }
 
 TEST(FontConverterTest, UnreadableSourcesOrHeightsFailWithoutWritingFiles)

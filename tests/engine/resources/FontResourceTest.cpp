@@ -78,7 +78,8 @@ TEST_F(FontResourceTest, AFontThatFailsToLoadIsReplacedByTheDefaultFont)
     fonts.Load(listener, 2, "Missing");
     EXPECT_EQ(log.Text(), "Loading Font Image and Glyphs: \n  " + folder.File("Missing.png") + "\n  " +
                               folder.File("Missing.gly") +
-                              "\n - FAILED: Png file LoadFromFile failed.\n   Using default font instead.\n");
+                              "\n - FAILED: Png file LoadFromFile failed. Reason: No such file or directory\n"
+                              "   Using default font instead.\n");
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"loading Missing", "font Missing"}));
     EXPECT_EQ(presented, 1);
     EXPECT_EQ(fonts.GetFont(2).GetGlyphs().size(), FontResource::GetDefaultFont().GetGlyphs().size());

@@ -98,7 +98,8 @@ TEST_F(ResourceRegistryTest, SoundLoadsReportOkOrFailedWithTheReason)
         const char* detail;
     } cases[] = {
         {"beep", true, nullptr},
-        {"missing", false, "SoundResource::Load: cannot open or recognise the sound file\n"},
+        {"missing", false,
+         "SoundResource::Load: cannot open or recognise the sound file: No such file or directory\n"},
         {"junk", false, "SoundResource::Load: cannot open or recognise the sound file\n"},
         {"liar", false, "the limit is 33554432\n"},
     };
@@ -133,7 +134,8 @@ TEST_F(ResourceRegistryTest, MusicLoadsReportOkOrOnlyTheBuffersFailure)
     fileMusic.Load(listener, 1, "absent");
     const std::string absent = folder + "absent.scr";
     EXPECT_EQ("Loading Music: " + folder + "theme.scr\n - OK\n" + "Loading Music: " + absent +
-                  "\nUnable to load file \"" + absent + "\". Open failed.\n",
+                  "\nUnable to load file \"" + absent +
+                  "\". Open failed. Reason: No such file or directory\n",
               log.str());
     EXPECT_NE(nullptr, fileMusic.GetBuffer(0));
     EXPECT_EQ(nullptr, fileMusic.GetBuffer(1));
@@ -180,7 +182,7 @@ TEST_F(ResourceRegistryTest, UnreadableOrOversizedMusicFilesFailWithTheirEnding)
         std::string path;
         std::string ending;
     } cases[] = {
-        {folder + "none.scr", "\". Open failed.\n"},
+        {folder + "none.scr", "\". Open failed. Reason: No such file or directory\n"},
         {huge, "\". File too large (67108865 bytes; the limit is 67108864).\n"},
         {folderAsFile, "\". "},
     };

@@ -63,7 +63,7 @@ TEST_F(SpriteResourceTest, FailedLoadKeepsAnEmptySetAndReportsIt)
     sprites.Load(listener, 1, "missing", 4);
     const std::string path = folder.Path() + "missing.spr";
     EXPECT_EQ(log.Text(), "Loading Sprite Set: " + path + "\nOpenGLSpriteSetLoader::: Unable To Open File " +
-                              path + " - FAILED!\n");
+                              path + " - No such file or directory - FAILED!\n");
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"loading missing", "sprites missing"}));
     ASSERT_NE(sprites.GetSpriteSet(1), nullptr) << "the set stays registered";
     EXPECT_EQ(sprites.GetSpriteSet(1)->GetFramesPerRotation(), 4);

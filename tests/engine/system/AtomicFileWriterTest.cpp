@@ -79,4 +79,26 @@ TEST(AtomicFileWriterTest, ARefusedWriteLeavesTheOldFileAndNoTemporaryOne)
         EXPECT_EQ(1, EntryCount(folder.Path()));
     }
 }
+// Two writers of one file never share a temporary file, and each keeps the target's extension (a picture
+// library picks the format by it).
+TEST(AtomicFileWriterTest, TemporaryFilesAreUniqueAndKeepTheExtension)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/font.png";
+    std::string first, second, error;
+    ASSERT_TRUE(AtomicFileWriter::WriteTemporary(path, "a", 1, first, error)) << error;
+    ASSERT_TRUE(AtomicFileWriter::WriteTemporary(path, "b", 1, second, error)) << error;
+    EXPECT_NE(first, second);
+    for (const std::string& temporary : {first, second})
+    {
+        EXPECT_EQ(0u, temporary.rfind(folder.Path() + "/font.tmp-", 0)) << temporary;
+        EXPECT_EQ(".png", temporary.substr(temporary.size() - 4)) << temporary;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is replaced before Replace";
+    ASSERT_TRUE(AtomicFileWriter::Replace(second, path, error)) << error;
+    EXPECT_EQ("b", ReadAll(path));
+    EXPECT_FALSE(AtomicFileWriter::Replace(folder.Path() + "/absent.tmp", folder.Path() + "/none/x", error));
+    EXPECT_EQ("rename failed: No such file or directory", error);
+    std::filesystem::remove(first);
+}
 } // namespace

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -72,6 +73,39 @@ TEST_F(EventLoggerFileTest, ANamedPipeInTheLogsPlaceIsRefusedWithoutWaiting)
     logger.Open("Kelmora", "EventLoggerTest", false);
     EXPECT_FALSE(logger.IsOpen());
     EXPECT_EQ("No such device or address", logger.GetOpenError());
+}
+
+// Before, a link in the log's place was followed, and starting the game emptied the file it led to.
+TEST_F(EventLoggerFileTest, ALinkInTheLogsPlaceIsReplacedNeverWrittenThrough)
+{
+    ScopedEnvironment environment("XDG_DATA_HOME", folder.Path().c_str());
+    const std::string logs = folder.Path() + "/Kelmora/EventLoggerTest/Logs";
+    const std::string log = logs + "/GameEventLog.log";
+    const std::string precious = folder.Path() + "/precious.txt";
+    std::filesystem::create_directories(logs);
+    const struct
+    {
+        const char* what;
+        int (*make)(const char* target, const char* link);
+    } cases[] = {{"a symbolic link", ::symlink}, {"a hard link", ::link}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::ofstream(precious) << "keep me";
+        std::filesystem::remove(log);
+        ASSERT_EQ(0, c.make(precious.c_str(), log.c_str()));
+        EventLogger& logger = EventLogger::Get();
+        logger.Open("Kelmora", "EventLoggerTest", false);
+        ASSERT_TRUE(logger.IsOpen()) << logger.GetOpenError();
+        logger.Stream() << "a line\n";
+        EXPECT_EQ("keep me", ReadAll(precious));
+        EXPECT_FALSE(std::filesystem::is_symlink(log));
+        EXPECT_EQ(1u, std::filesystem::hard_link_count(log));
+        EXPECT_NE(std::string::npos, ReadAll(log).find("a line\n"));
+    }
+    // An ordinary earlier log is emptied as before.
+    EventLogger::Get().Open("Kelmora", "EventLoggerTest", false);
+    EXPECT_EQ(std::string::npos, ReadAll(log).find("a line\n"));
 }
 
 TEST_F(EventLoggerFileTest, AHeadingTheDiskRefusesMeansTheLogIsNotOpen)

@@ -27,6 +27,9 @@ TEST(UserStorageLocatorTest, ComposesAndCreatesTheFoldersUnderTheDataBase)
         {xdg.c_str(), home.c_str(), xdg},                // XDG_DATA_HOME wins, and is created if missing
         {nullptr, home.c_str(), home + "/.local/share"}, // unset: HOME's data folder
         {"", home.c_str(), home + "/.local/share"},      // empty counts as unset
+        // A relative path is ignored: it would put the files under the folder the game started in.
+        {"relative/xdg", home.c_str(), home + "/.local/share"},
+        {".", home.c_str(), home + "/.local/share"},
     };
     for (const auto& c : cases)
     {

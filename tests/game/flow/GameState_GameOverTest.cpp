@@ -4,6 +4,7 @@
 
 #include "game/world/ParticleState.h"
 #include "game/world/PlayerState.h"
+#include "tests/engine/system/ScopedFileSizeLimit.h"
 #include "tests/game/flow/MenuTestFixture.h"
 
 #include <cmath>
@@ -166,6 +167,33 @@ TEST_F(GameState_GameOverTest, LivesBonusIsAddedOncePerShowingAndMakesTheHiscore
     EXPECT_FALSE(Screen().IsNewHiscore());
     EXPECT_FALSE(Screen().hiscore.visible);
     EXPECT_EQ(services.GetGameConfig()->GetInt("hiscore", 0), 3500);
+}
+
+// Before, the screen celebrated "New Hiscore!" while the log said the profile could not be written.
+TEST_F(GameState_GameOverTest, AHighScoreThatCannotBeSavedIsNeverClaimed)
+{
+    MakePilots({"Ace"});
+    const std::string before = ReadPilotFile("Ace");
+    EndGame(false, false);
+    Ship().score = 4321;
+    {
+        // A full disk.
+        lumora_test::ScopedFileSizeLimit full(0);
+        host.Enter(states.GameOver);
+    }
+    EXPECT_FALSE(Screen().IsNewHiscore());
+    EXPECT_TRUE(Screen().hiscore.visible);
+    EXPECT_EQ(Screen().hiscore.GetText(), "Unable to write to Pilot Profile");
+    EXPECT_EQ(before, ReadPilotFile("Ace"));
+    EXPECT_NE(services.eventLog.str().find("score 4321, new hiscore not saved\n"), std::string::npos)
+        << services.eventLog.str();
+
+    // Once the profile can be written again, the next high score is celebrated.
+    Ship().score = 5000;
+    host.Enter(states.GameOver);
+    EXPECT_TRUE(Screen().IsNewHiscore());
+    EXPECT_EQ(Screen().hiscore.GetText(), "New Hiscore!");
+    EXPECT_NE(ReadPilotFile("Ace").find("hiscore=5000\n"), std::string::npos);
 }
 
 TEST_F(GameState_GameOverTest, FireworksStartAfterASecondOnlyAfterAVictory)

@@ -3,6 +3,7 @@
 #include "game/flow/GameState_MenuOptions.h"
 
 #include "game/flow/GameState_MenuStartNewGame.h"
+#include "tests/engine/system/ScopedFileSizeLimit.h"
 #include "tests/game/flow/MenuTestFixture.h"
 
 #include <string>
@@ -23,6 +24,7 @@ protected:
 
 TEST_F(GameState_MenuOptionsTest, BarsApplyAtOnceAndCancelRestoresAllThree)
 {
+    MakePilots({"Ace"});
     for (bool keep : {true, false})
     {
         SCOPED_TRACE(keep ? "OK" : "Cancel");
@@ -56,6 +58,28 @@ TEST_F(GameState_MenuOptionsTest, BarsApplyAtOnceAndCancelRestoresAllThree)
         EXPECT_FLOAT_EQ(services.soundPlayer.musicVolume, keep ? 61.0f : 60.0f);
         EXPECT_FLOAT_EQ(services.viewSettings.GetBrightness(), keep ? 80.0f : 50.0f);
     }
+}
+
+// Before, OK closed the menu although nothing reached the pilot's file, and the settings were gone at exit.
+TEST_F(GameState_MenuOptionsTest, OkTellsThePlayerWhenThePilotCannotBeSaved)
+{
+    MakePilots({"Ace"});
+    host.Enter(states.MenuOptions);
+    Options().brightnessBar.SetValue(80.0f);
+    {
+        // A full disk.
+        lumora_test::ScopedFileSizeLimit full(0);
+        Click(Options(), Options().okButton);
+    }
+    EXPECT_EQ(Message(), "Unable to write to Pilot Profile");
+    Answer(true);
+    EXPECT_EQ(host.current, states.MenuOptions) << "the player may try again or cancel";
+    EXPECT_FLOAT_EQ(services.viewSettings.GetBrightness(), 80.0f) << "the setting stays for this run";
+
+    host.changes.clear();
+    Click(Options(), Options().okButton);
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].next, states.MenuMain);
 }
 
 TEST_F(GameState_MenuOptionsTest, ShowingTheMenuChangesNothing)

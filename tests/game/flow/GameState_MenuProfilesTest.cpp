@@ -5,7 +5,10 @@
 #include "game/flow/GameState_MenuMain.h"
 #include "game/flow/GameState_MenuProfileNew.h"
 #include "game/flow/GameState_MenuProfileRename.h"
+#include "tests/engine/system/ScopedFileSizeLimit.h"
 #include "tests/game/flow/MenuTestFixture.h"
+
+#include <unistd.h>
 
 namespace
 {
@@ -102,6 +105,45 @@ TEST_F(GameState_MenuProfilesTest, FirstPilotGoesThroughTheNewsletterToTheMainMe
     EXPECT_EQ(New().GetName(), "");
     New().OnSystemKeyPressed(code::Escape);
     EXPECT_EQ(host.current, states.MenuProfiles);
+}
+
+// Before, a new pilot whose settings could not be written went on to the newsletter without a word.
+TEST_F(GameState_MenuProfilesTest, ANewPilotThatCannotBeSavedIsToldThenGoesOn)
+{
+    MakePilots({"Ace"});
+    host.Enter(states.MenuProfiles);
+    Click(List(), List().createButton);
+    Type(New(), "Baron");
+    {
+        // A full disk: the pilot's file can be made, but nothing can be written into it.
+        lumora_test::ScopedFileSizeLimit full(0);
+        Click(New(), New().okButton);
+    }
+    EXPECT_EQ(Message(), "Unable to write to Pilot Profile");
+    EXPECT_STREQ(services.profiles.GetCurrentProfileName(), "Baron");
+    Answer(true);
+    EXPECT_EQ(host.current, states.MenuMailingList);
+}
+
+// A pilot whose file cannot be read is never made current: the main menu still names the previous pilot.
+TEST_F(GameState_MenuProfilesTest, AnUnreadablePilotLeavesThePreviousOneCurrent)
+{
+    // Reading this file fails with an I/O error.
+    ASSERT_EQ(0, ::symlink("/proc/self/mem", (folder + "broken.cfg").c_str()));
+    MakePilots({"Normal"});
+    services.GetGameConfig()->SetInt("difficulty", 2, true);
+    host.Enter(states.MenuProfiles);
+    List().SelectPilot("broken");
+    Click(List(), List().okButton);
+    EXPECT_EQ(Message(), "Unable to read Pilot Profile");
+    Answer(true);
+    EXPECT_STREQ(services.profiles.GetCurrentProfileName(), "Normal");
+    EXPECT_EQ(services.GetGameConfig()->GetInt("difficulty", 0), 2) << "this run's settings are kept";
+
+    host.Enter(states.MenuMain);
+    EXPECT_EQ(static_cast<GameState_MenuMain*>(states.MenuMain)->pilotLabel.GetText(), "Pilot: Normal");
+    ASSERT_TRUE(services.profiles.SaveProfile()) << "saves go on working";
+    EXPECT_NE(ReadPilotFile("Normal").find("difficulty=2\n"), std::string::npos);
 }
 
 TEST_F(GameState_MenuProfilesTest, ATakenNameIsRefusedAndBothFilesStayIntact)

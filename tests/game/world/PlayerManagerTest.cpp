@@ -126,7 +126,7 @@ TEST_P(PlayerManagerHiscoreTest, FirstShipAboveTheProfileScoreIsStored)
     PlayerManager& players = t.world->GetPlayers();
     players.GetPlayer(0).score = c.score0;
     players.GetPlayer(1).score = c.score1;
-    EXPECT_EQ(players.StoreHiscore(), c.written);
+    EXPECT_EQ(players.StoreHiscore() != PlayerManager::HiscoreResult::NotBeaten, c.written);
     EXPECT_EQ(config->GetInt("hiscore", -1), c.storedAtAll || c.written ? c.after : -1);
 }
 

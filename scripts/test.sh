@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test,
-# then builds the libFuzzer targets with clang and runs each briefly.
+# builds and checks the Debian package, then builds the libFuzzer targets with clang and runs each briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,6 +14,8 @@ bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
 # (engine/system/LeakCheck.cpp).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 (cd build-test && ctest --output-on-failure -j2)
+# The Debian package, built as a player would get it and checked by the distribution's own tools.
+bash scripts/package-check.sh
 if [ -f fuzz/CMakeLists.txt ] && command -v clang++ >/dev/null; then
     # A fixed seed: the check replays the corpus and the same short exploration every time, so a finding
     # from a longer run here, not chance, is what fails it. Longer runs: scripts/fuzz.sh <seconds>.

@@ -16,6 +16,7 @@
 #include "engine/web/WebInterface.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "engine/system/Platform.h"
+#include "engine/system/ResourceLocator.h"
 #include "engine/system/UserFolderLock.h"
 #include "engine/system/UserStorageLocator.h"
 
@@ -134,6 +135,16 @@ bool GameEngine::Initialise(const std::string& applicationKey, const std::string
     {
         ShowStartupError("Unable to write to user data folders.\n\n" + logger.GetPath() + ": " +
                          logger.GetOpenError());
+        return false;
+    }
+    // Without its sprite sets the game can draw nothing; say where they were looked for.
+    const ResourceLocator sprites("Sprites");
+    if (!sprites.Exists())
+    {
+        std::string folders;
+        for (const std::string& folder : sprites.GetCandidates())
+            folders += "\n" + folder;
+        ShowStartupError("Unable to locate the game's data folders. No \"Sprites\" folder in:" + folders);
         return false;
     }
 

@@ -16,6 +16,18 @@ log="$WORK/not-a-folder/Kelmora/Elelsmsu_3993vwod/Logs/GameEventLog.log"
 [[ "$err" == *$'An error occurred during game startup.\n\nUnable to write to user data folders.\n\n'"$log: Not a directory"$'\n\n'"$support"* ]] \
     || fail "unexpected error text: $err"
 
+# A copy of the game with no data beside it or in the installed data folder: the error names both places.
+mkdir -p "$WORK/lone/bin"
+cp "$BIN" "$WORK/lone/bin/quorvane"
+status=0
+QUORVANE_NO_MODAL=1 timeout 10 "$WORK/lone/bin/quorvane" /window < /dev/null 2> "$WORK/stderr" || status=$?
+[ "$status" -eq 1 ] || fail "a start without data exited with $status, not 1: $(cat "$WORK/stderr")"
+err=$(cat "$WORK/stderr")
+[[ "$err" == *$'Unable to locate the game\'s data folders. No "Sprites" folder in:\n'"$WORK/lone/bin/../Sprites/"$'\n'"$WORK/lone/bin/../share/games/quorvane/Sprites/"$'\n'* ]] \
+    || fail "the missing data's error does not name the folders: $err"
+grep -qF "GameEngine::ShowStartupError: Unable to locate the game's data folders." "$(LOG_DIR)/GameEventLog.log" \
+    || fail "the missing data is not in the event log"
+
 # No display at all: the start fails cleanly instead of aborting in the window library.
 status=0
 timeout 10 "$BIN" /window < /dev/null 2> "$WORK/stderr" || status=$?

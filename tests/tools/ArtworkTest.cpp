@@ -1,6 +1,7 @@
 // Runs the art generator on a few sprite sets and checks the pictures the build turns into sprite files.
 #include "game/flow/GameResources.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -321,5 +322,55 @@ TEST_F(ArtworkTest, UnwritableOutputFolderFails)
     EXPECT_NE(RunGenerator(root / "blocked", {"Pixel"}), 0);
     const int status = std::system(("'" + GeneratorPath().string() + "' >/dev/null 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "no output folder given";
+}
+
+// The desktop icons: one PNG per size of the icon theme, the ship filling it on a transparent ground.
+TEST_F(ArtworkTest, IconsShowTheShipCentredAndFillingEverySize)
+{
+    const fs::path dir = root / "icons";
+    const std::string command =
+        "'" + GeneratorPath().string() + "' --icons '" + dir.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (int size : {16, 32, 48, 64, 128, 256})
+    {
+        SCOPED_TRACE(size);
+        sf::Image image;
+        ASSERT_TRUE(image.loadFromFile(
+            (dir / (std::to_string(size) + "x" + std::to_string(size) + ".png")).string()));
+        ASSERT_EQ(image.getSize(), sf::Vector2u(size, size));
+        Picture p;
+        p.width = p.height = size;
+        p.rgba.assign(image.getPixelsPtr(), image.getPixelsPtr() + size * size * 4);
+        // The theme shows icons on any background: the corners stay clear.
+        for (int corner : {0, size - 1})
+        {
+            EXPECT_EQ(p.Alpha(corner, 0), 0);
+            EXPECT_EQ(p.Alpha(corner, size - 1), 0);
+        }
+        const Bounds b = VisibleBounds(p);
+        ASSERT_GE(b.maxX, 0) << "empty icon";
+        // A small margin at most along the ship's longer side, and centred both ways.
+        EXPECT_GE(std::max(b.maxX - b.minX, b.maxY - b.minY) + 1, size * 0.85);
+        EXPECT_NEAR((b.minX + b.maxX + 1) / 2.0, size / 2.0, 1.0);
+        EXPECT_NEAR((b.minY + b.maxY + 1) / 2.0, size / 2.0, 1.0);
+        // A solid hull, not a faint haze, even at the smallest size.
+        int opaque = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                opaque += p.Alpha(x, y) >= 250;
+        EXPECT_GE(opaque, size * size / 10);
+    }
+}
+
+TEST_F(ArtworkTest, IconsFailWhenTheirFolderCannotBeMade)
+{
+    std::ofstream(root / "file") << "x";
+    const std::string generator = "'" + GeneratorPath().string() + "'";
+    EXPECT_NE(
+        std::system(
+            (generator + " --icons '" + (root / "file" / "icons").string() + "' >/dev/null 2>&1").c_str()),
+        0);
+    // The folder operand is required.
+    EXPECT_NE(std::system((generator + " --icons >/dev/null 2>&1").c_str()), 0);
 }
 } // namespace

@@ -79,6 +79,43 @@ bool WriteTga(const std::string& path, const ArtImage& image)
     return std::fclose(file.release()) == 0 && ok;
 }
 
+bool WritePng(const std::string& path, const ArtImage& image)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    if (w <= 0 || h <= 0)
+    {
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+        {
+            // Cairo's pixels are premultiplied like ours; no channel may exceed the alpha.
+            const ArtPixel& p = image.At(x, y);
+            const std::uint32_t a = ToByte(p.a);
+            const std::uint32_t r = std::min<std::uint32_t>(ToByte(p.r), a);
+            const std::uint32_t g = std::min<std::uint32_t>(ToByte(p.g), a);
+            const std::uint32_t b = std::min<std::uint32_t>(ToByte(p.b), a);
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
 bool WriteContactSheet(const std::string& path, const std::string& title, const std::vector<ArtImage>& frames)
 {
     if (frames.empty())

@@ -1,6 +1,8 @@
-// The art generator: writes every sprite set's frames as TGA pictures and a contact sheet per set.
+// The art generator: writes every sprite set's frames as TGA pictures and a contact sheet per set, or
+// the desktop icons.
 #include "tools/art/ArtFiles.h"
 #include "game/flow/GameResources.h"
+#include "tools/art/Icons.h"
 #include "tools/art/SpriteSets.h"
 
 #include <algorithm>
@@ -87,8 +89,18 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: quorvane_artgen <outdir> [SetName...]\n");
+        std::fprintf(stderr, "usage: quorvane_artgen <outdir> [SetName...]\n"
+                             "       quorvane_artgen --icons <outdir>\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "--icons")
+    {
+        if (argc != 3)
+        {
+            std::fprintf(stderr, "usage: quorvane_artgen --icons <outdir>\n");
+            return 2;
+        }
+        return WriteIcons(argv[2]) ? 0 : 1;
     }
     const std::filesystem::path outDir = argv[1];
     std::vector<SpriteSetPlan> sets = AllSpriteSets();

@@ -15,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <time.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,6 +51,20 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
+// Resident memory now, in megabytes: what the process holds at one moment, beside the peak.
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 class SilentListener : public lumora::IResourceLoadEvent
 {
 public:
@@ -64,6 +80,9 @@ struct FrameRig
 {
     lumora::DisplayManager display;
     std::unique_ptr<enemies_test::HeadlessLevel> level;
+    double windowMegabytes = 0.0; // resident once the window is open
+    double loadedMegabytes = 0.0; // resident once every sprite set and font is loaded
+    double loadingPeakMegabytes = 0.0;
 };
 
 FrameRig* Rig(std::string& why)
@@ -86,6 +105,7 @@ FrameRig* Rig(std::string& why)
             return std::unique_ptr<FrameRig>();
         }
         created->display.UnlockFrameRate();
+        created->windowMegabytes = ResidentMegabytes();
         if (!lumora_test::LoadGeneratedSprites(created->display.GetSprites()))
         {
             failure = "no generated sprite sets (build with QUORVANE_ASSETS=ON)";
@@ -99,6 +119,8 @@ FrameRig* Rig(std::string& why)
         SilentListener listener;
         for (unsigned int id = 1; id < FontCount; ++id)
             registry.Load(listener, id, GameResources::fontNames[id]);
+        created->loadedMegabytes = ResidentMegabytes();
+        created->loadingPeakMegabytes = PeakMegabytes();
         created->level = std::make_unique<enemies_test::HeadlessLevel>(&created->display.GetSprites());
         created->level->services.UseViewSettings(&created->display);
         return created;
@@ -147,6 +169,10 @@ void BM_FrameAt720(benchmark::State& state)
     state.counters["cpu_ms_per_frame"] = processor * 1e3 / frames;
     state.counters["cpu_ns_per_pixel"] = processor * 1e9 / frames / kScreenPixels;
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["window_MB"] = rig->windowMegabytes;
+    state.counters["loaded_MB"] = rig->loadedMegabytes;
+    state.counters["loading_peak_MB"] = rig->loadingPeakMegabytes;
+    state.counters["in_play_MB"] = ResidentMegabytes();
     state.counters["texture_MB"] = static_cast<double>(lumora::GetTextureMemory()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_FrameAt720)

@@ -252,6 +252,14 @@ void DisplayManager::UpdateDisplay()
     EndTransform();
 }
 
+void DisplayManager::UnlockFrameRate()
+{
+    if (!IsOpen())
+        return;
+    window->setVerticalSyncEnabled(false);
+    window->setFramerateLimit(0);
+}
+
 void DisplayManager::ApplyBrightness()
 {
     const float brightness = GetBrightness();

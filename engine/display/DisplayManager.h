@@ -55,6 +55,9 @@ public:
 
     // Multiplies the finished frame by the brightness factor; nothing at brightness 50.
     void ApplyBrightness();
+    // Frees the frame from vertical sync and the 61-frames-per-second limit, so that a benchmark sees how
+    // fast frames can be drawn; the game itself never calls it.
+    void UnlockFrameRate();
     // Viewport, virtual width and projection for a new window size in pixels; a zero side is ignored.
     void HandleResize(unsigned int pixelWidth, unsigned int pixelHeight);
     // Where F12 saves the finished frame; empty turns screenshots off.

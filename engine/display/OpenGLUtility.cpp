@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -112,11 +113,11 @@ void OpenGLUtility::AddTextureMemory(int width, int height)
 {
     if (width < 0 || height < 0)
         return;
-    // Counted in 64 bits and held at the top of the range, so huge textures cannot wrap the tally negative.
     const std::int64_t bytes = static_cast<std::int64_t>(width) * height * 4;
-    const std::int64_t total = std::min<std::int64_t>(static_cast<std::int64_t>(textureBytes) + bytes,
-                                                      std::numeric_limits<std::int32_t>::max());
-    textureBytes = static_cast<std::int32_t>(total);
+    allocatedBytes += bytes;
+    // Held at the top of the range, so huge textures cannot wrap the tally negative.
+    textureBytes = static_cast<std::int32_t>(
+        std::min<std::int64_t>(allocatedBytes, std::numeric_limits<std::int32_t>::max()));
     peakTextureBytes = std::max(peakTextureBytes, textureBytes);
 
     EventLogger& logger = EventLogger::Get();
@@ -126,6 +127,49 @@ void OpenGLUtility::AddTextureMemory(int width, int height)
                         << ", assumed 32 BPP)"
                         << "  TOTAL: " << textureBytes / 1024 << " K\n";
     }
+}
+
+void OpenGLUtility::ReleaseTextureMemory(int width, int height)
+{
+    if (width < 0 || height < 0)
+        return;
+    const std::int64_t bytes = static_cast<std::int64_t>(width) * height * 4;
+    // Never below zero, whatever a caller takes back that it did not count.
+    allocatedBytes = std::max<std::int64_t>(allocatedBytes - bytes, 0);
+    textureBytes = static_cast<std::int32_t>(
+        std::min<std::int64_t>(allocatedBytes, std::numeric_limits<std::int32_t>::max()));
+
+    EventLogger& logger = EventLogger::Get();
+    if (logger.IsVerbose())
+    {
+        logger.Stream() << " TEXTURE MEMORY RELEASE: " << bytes << " bytes (" << width << "x" << height
+                        << ", assumed 32 BPP)"
+                        << "  TOTAL: " << textureBytes / 1024 << " K\n";
+    }
+}
+
+bool OpenGLUtility::ExtensionListHas(const char* extensions, const char* name)
+{
+    if (extensions == nullptr || name == nullptr || *name == '\0')
+        return false;
+    const std::size_t length = std::strlen(name);
+    // A plain search would also match a longer name that begins with this one.
+    for (const char* at = std::strstr(extensions, name); at != nullptr; at = std::strstr(at + 1, name))
+    {
+        const bool startsWord = at == extensions || at[-1] == ' ';
+        const bool endsWord = at[length] == '\0' || at[length] == ' ';
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+bool OpenGLUtility::SupportsNonPowerOfTwoTextures() const
+{
+    if (powerOfTwoOnly)
+        return false;
+    const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+    return ExtensionListHas(reinterpret_cast<const char*>(extensions), "GL_ARB_texture_non_power_of_two");
 }
 
 void OpenGLUtility::SetErrorSource(ErrorSource source)

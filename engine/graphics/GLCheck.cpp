@@ -22,6 +22,16 @@ void AddTextureMemory(int width, int height)
     OpenGLUtility::Get().AddTextureMemory(width, height);
 }
 
+void ReleaseTextureMemory(int width, int height)
+{
+    OpenGLUtility::Get().ReleaseTextureMemory(width, height);
+}
+
+bool NonPowerOfTwoTexturesAvailable()
+{
+    return OpenGLUtility::Get().SupportsNonPowerOfTwoTextures();
+}
+
 long long GetTextureMemory()
 {
     return OpenGLUtility::Get().GetTextureBytes();

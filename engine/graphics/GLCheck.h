@@ -13,8 +13,12 @@ bool HasCurrentGLContext();
 
 // Counts a width x height texture (assumed 4 bytes per pixel) towards the texture-memory tally.
 void AddTextureMemory(int width, int height);
+// Takes a deleted width x height texture back out of the tally.
+void ReleaseTextureMemory(int width, int height);
+// Whether textures may be sized to their images instead of padded to powers of two.
+bool NonPowerOfTwoTexturesAvailable();
 
-// Bytes counted by AddTextureMemory so far, and the largest value the tally has reached.
+// Bytes of the textures allocated now, and the largest value the tally has reached.
 long long GetTextureMemory();
 long long GetPeakTextureMemory();
 } // namespace lumora

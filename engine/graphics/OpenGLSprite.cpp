@@ -34,11 +34,16 @@ void OpenGLSprite::Release()
     {
         GLuint name = textureName;
         glDeleteTextures(1, &name);
+        // Only a texture whose upload succeeded was counted, and only such a one has its size recorded.
+        if (textureWidth > 0 && textureHeight > 0)
+            ReleaseTextureMemory(textureWidth, textureHeight);
     }
     width = 0;
     height = 0;
     textureWidth = 0;
     textureHeight = 0;
+    quadWidth = 0;
+    quadHeight = 0;
     textureName = 0;
     hasAlpha = false;
     averageRed = 0;
@@ -109,19 +114,21 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
     }
 
     RecordMetrics(image, newHandleX, newHandleY);
-
-    const std::int32_t paddedWidth = RoundUpToPowerOfTwo(width);
-    const std::int32_t paddedHeight = RoundUpToPowerOfTwo(height);
-    if (paddedWidth == width && paddedHeight == height)
+    std::int32_t newTextureWidth = quadWidth;
+    std::int32_t newTextureHeight = quadHeight;
+    if (!NonPowerOfTwoTexturesAvailable())
+    {
+        newTextureWidth = RoundUpToPowerOfTwo(width);
+        newTextureHeight = RoundUpToPowerOfTwo(height);
+    }
+    if (newTextureWidth == width && newTextureHeight == height)
     {
         const GLenum format = hasAlpha ? GL_RGBA : GL_RGB;
         glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, image.GetPixels());
     }
     else
     {
-        textureWidth = paddedWidth;
-        textureHeight = paddedHeight;
-        const std::size_t paddedSize = static_cast<std::size_t>(paddedWidth) * paddedHeight * 4;
+        const std::size_t paddedSize = static_cast<std::size_t>(newTextureWidth) * newTextureHeight * 4;
         std::unique_ptr<std::uint8_t[]> padded(new (std::nothrow) std::uint8_t[paddedSize]);
         if (!padded)
         {
@@ -130,12 +137,12 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
         }
         std::memset(padded.get(), 0, paddedSize);
         // Either way the picture takes the first rows as drawn, with the padding to the right and below.
-        const std::int32_t firstRow = image.IsBottomUp() ? paddedHeight - height : 0;
+        const std::int32_t firstRow = image.IsBottomUp() ? newTextureHeight - height : 0;
         const int sourceBytes = image.GetBytesPerPixel();
         for (std::int32_t row = 0; row < height; ++row)
         {
             const std::uint8_t* from = image.GetMemoryRow(row);
-            std::uint8_t* to = padded.get() + static_cast<std::size_t>(firstRow + row) * paddedWidth * 4;
+            std::uint8_t* to = padded.get() + static_cast<std::size_t>(firstRow + row) * newTextureWidth * 4;
             for (std::int32_t column = 0; column < width; ++column, from += sourceBytes, to += 4)
             {
                 to[0] = from[0];
@@ -145,8 +152,8 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
             }
         }
         hasAlpha = true;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, paddedWidth, paddedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     padded.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, newTextureWidth, newTextureHeight, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, padded.get());
     }
     if (CheckGLError(
             __FILE__, __LINE__,
@@ -156,15 +163,27 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
         Release();
         return false;
     }
+    textureWidth = newTextureWidth;
+    textureHeight = newTextureHeight;
     AddTextureMemory(textureWidth, textureHeight);
     return true;
 }
 
+bool OpenGLSprite::IsPowerOfTwo(std::int32_t value)
+{
+    return value >= 1 && RoundUpToPowerOfTwo(value) == value;
+}
+
 void OpenGLSprite::RecordMetrics(const BitmapImage& image, std::int32_t newHandleX, std::int32_t newHandleY)
 {
-    textureWidth = width = image.GetWidth();
-    textureHeight = height = image.GetHeight();
-    hasAlpha = image.HasAlpha();
+    width = image.GetWidth();
+    height = image.GetHeight();
+    // A side that padding would have widened gets one transparent texel beyond the picture, so that linear
+    // filtering fades its edge out exactly as it did into the padding; a power-of-two side fades into the
+    // transparent border colour of GL_CLAMP, as it always did.
+    quadWidth = IsPowerOfTwo(width) ? width : width + 1;
+    quadHeight = IsPowerOfTwo(height) ? height : height + 1;
+    hasAlpha = image.HasAlpha() || quadWidth != width || quadHeight != height;
     flipped = image.IsBottomUp();
     handleX = newHandleX;
     handleY = newHandleY;
@@ -179,12 +198,9 @@ bool OpenGLSprite::CreateWithoutTexture(const BitmapImage& image, std::int32_t n
     Release();
     if (image.IsEmpty())
         return false;
+    // The quad and alpha an upload would have given, so that nothing but the texture differs; no texture
+    // is allocated, so none is reported.
     RecordMetrics(image, newHandleX, newHandleY);
-    // The sizes and alpha an upload would have given, so that nothing but the texture differs.
-    textureWidth = RoundUpToPowerOfTwo(width);
-    textureHeight = RoundUpToPowerOfTwo(height);
-    if (textureWidth != width || textureHeight != height)
-        hasAlpha = true;
     return true;
 }
 
@@ -206,19 +222,20 @@ bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
         return true;
     const float x0 = x - static_cast<float>(handleX);
     const float y0 = y - static_cast<float>(handleY);
-    const float w = static_cast<float>(textureWidth);
-    const float h = static_cast<float>(textureHeight);
+    const float w = static_cast<float>(quadWidth);
+    const float h = static_cast<float>(quadHeight);
     const float top = flipped ? h : 0.0f;
     const float bottom = flipped ? 0.0f : h;
+    const TextureSpan span = GetTextureSpan();
     ApplyStyle(style);
     glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
+    glTexCoord2f(0.0f, span.t0);
     glVertex3f(x0, y0 + top, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
+    glTexCoord2f(span.s1, span.t0);
     glVertex3f(x0 + w, y0 + top, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
+    glTexCoord2f(span.s1, span.t1);
     glVertex3f(x0 + w, y0 + bottom, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
+    glTexCoord2f(0.0f, span.t1);
     glVertex3f(x0, y0 + bottom, 0.0f);
     glEnd();
     glDisable(GL_TEXTURE_2D);
@@ -229,10 +246,12 @@ bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scal
 {
     if (textureName == 0)
         return true;
-    const float w = static_cast<float>(textureWidth);
-    const float h = static_cast<float>(textureHeight);
-    const float t0 = flipped ? 1.0f : 0.0f;
-    const float t1 = flipped ? 0.0f : 1.0f;
+    const float w = static_cast<float>(quadWidth);
+    const float h = static_cast<float>(quadHeight);
+    const TextureSpan span = GetTextureSpan();
+    // The quad's top edge takes the texture's first rows as drawn: t0 there, t1 at the bottom edge.
+    const float top = flipped ? span.t1 : span.t0;
+    const float bottom = flipped ? span.t0 : span.t1;
     ApplyStyle(style);
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
@@ -241,17 +260,28 @@ bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scal
         glScalef(scale, scale, 1.0f);
     glTranslatef(static_cast<float>(-handleX), static_cast<float>(-handleY), 0.0f);
     glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, t0);
+    glTexCoord2f(0.0f, top);
     glVertex3f(0.0f, 0.0f, 0.0f);
-    glTexCoord2f(1.0f, t0);
+    glTexCoord2f(span.s1, top);
     glVertex3f(w, 0.0f, 0.0f);
-    glTexCoord2f(1.0f, t1);
+    glTexCoord2f(span.s1, bottom);
     glVertex3f(w, h, 0.0f);
-    glTexCoord2f(0.0f, t1);
+    glTexCoord2f(0.0f, bottom);
     glVertex3f(0.0f, h, 0.0f);
     glEnd();
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
     return !CheckGLError(__FILE__, __LINE__, "OpenGLSprite::DrawHardwareRotated - (various gl functions)");
+}
+
+OpenGLSprite::TextureSpan OpenGLSprite::GetTextureSpan() const
+{
+    TextureSpan span;
+    span.s1 = static_cast<float>(quadWidth) / static_cast<float>(textureWidth);
+    const float rows = static_cast<float>(quadHeight) / static_cast<float>(textureHeight);
+    // A bottom-up picture fills the texture's last rows, so its quad ends at t = 1.
+    span.t0 = flipped ? 1.0f - rows : 0.0f;
+    span.t1 = flipped ? 1.0f : rows;
+    return span;
 }
 } // namespace lumora

@@ -21,12 +21,13 @@ public:
     bool Draw(float x, float y, const IRenderStyle& style) override;
     bool DrawHardwareRotated(float x, float y, float angle, float scale, const IRenderStyle& style) override;
 
-    // Builds the texture from a 3- or 4-byte image (needs a current OpenGL context); sides are padded to
-    // powers of two. Replaces whatever the sprite held; a failure leaves it empty.
+    // Builds the texture from a 3- or 4-byte image (needs a current OpenGL context). The texture is the
+    // quad's size where the driver takes any size, else padded to powers of two. Replaces whatever the
+    // sprite held; a failure leaves it empty.
     bool CreateFromBuffer(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
-    // Records what CreateFromBuffer records (size, handle, average colour, the texture's padded size)
-    // without touching OpenGL, for sprites loaded with no window: metrics and collisions are the same,
-    // and the sprite draws nothing. False for an empty image (the sprite is then empty).
+    // Records what CreateFromBuffer records (size, quad, handle, average colour) without touching OpenGL,
+    // for sprites loaded with no window: metrics and collisions are the same, the texture size is 0 and
+    // the sprite draws nothing. False for an empty image (the sprite is then empty).
     bool CreateWithoutTexture(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
     // Deletes the texture and sets every field back to 0.
     void Release();
@@ -35,11 +36,16 @@ public:
     static std::int32_t MaximumTextureSize();
     // 1 below 2, else the smallest power of two not below value.
     static std::int32_t RoundUpToPowerOfTwo(std::int32_t value);
+    static bool IsPowerOfTwo(std::int32_t value);
 
     std::int32_t GetWidth() const { return width; }
     // Sprite set files store shapes rounded up to 4 pixels wide; the set reports the shape's own width.
     void SetWidth(std::int32_t newWidth) { width = newWidth; }
     std::int32_t GetHeight() const { return height; }
+    // The drawn quad: the image plus one transparent texel on each side that is not a power of two.
+    std::int32_t GetQuadWidth() const { return quadWidth; }
+    std::int32_t GetQuadHeight() const { return quadHeight; }
+    // The texture as allocated (0 without one).
     std::int32_t GetTextureWidth() const { return textureWidth; }
     std::int32_t GetTextureHeight() const { return textureHeight; }
     std::uint32_t GetTextureName() const { return textureName; }
@@ -53,6 +59,15 @@ public:
     bool IsFlipped() const { return flipped; }
 
 private:
+    // The part of the texture the quad shows, as texture coordinates: s from 0 to s1, t from t0 to t1.
+    struct TextureSpan
+    {
+        float s1 = 1.0f;
+        float t0 = 0.0f;
+        float t1 = 1.0f;
+    };
+    TextureSpan GetTextureSpan() const;
+
     // Every field CreateFromBuffer derives from the image, before any upload.
     void RecordMetrics(const BitmapImage& image, std::int32_t newHandleX, std::int32_t newHandleY);
     // Blending and colour for one draw; leaves GL_TEXTURE_2D enabled with the texture bound.
@@ -71,5 +86,7 @@ private:
     std::int32_t handleX = 0;
     std::int32_t handleY = 0;
     bool flipped = false;
+    std::int32_t quadWidth = 0;
+    std::int32_t quadHeight = 0;
 };
 } // namespace lumora

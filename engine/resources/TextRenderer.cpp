@@ -17,6 +17,9 @@ struct FontTexture
     GLuint name = 0;
     float sScale = 1.0f;
     float tScale = 1.0f;
+    // The size counted in the texture-memory tally, taken back when the texture goes.
+    int width = 0;
+    int height = 0;
 
     FontTexture() = default;
     FontTexture(const FontTexture&) = delete;
@@ -24,7 +27,11 @@ struct FontTexture
     ~FontTexture()
     {
         if (name != 0)
+        {
             glDeleteTextures(1, &name);
+            if (width > 0 && height > 0)
+                ReleaseTextureMemory(width, height);
+        }
     }
 };
 
@@ -97,6 +104,8 @@ const FontTexture* BindFontTexture(const BitmapFont& font)
         }
         texture->sScale = static_cast<float>(size.x) / static_cast<float>(width);
         texture->tScale = static_cast<float>(size.y) / static_cast<float>(height);
+        texture->width = width;
+        texture->height = height;
         AddTextureMemory(width, height);
         return texture.get();
     }

@@ -235,5 +235,59 @@ TEST_F(OpenGLUtilityTextureTest, HugeTexturesCannotWrapTheTallyNegative)
     const std::int32_t before = utility.GetTextureBytes();
     utility.AddTextureMemory(-5, 100); // nonsense sizes are ignored
     EXPECT_EQ(utility.GetTextureBytes(), before);
+
+    // Released again, the tally is exact below the top of its range, not short by what was held there.
+    utility.AddTextureMemory(64, 64);
+    utility.ReleaseTextureMemory(65536, 65536);
+    utility.ReleaseTextureMemory(65536, 65536);
+    EXPECT_LT(utility.GetTextureBytes(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_GE(utility.GetTextureBytes(), 64 * 64 * 4);
+    utility.ReleaseTextureMemory(64, 64);
 }
+
+TEST_F(OpenGLUtilityTextureTest, ReleasesLeaveTheTotalAndAreLoggedWhenVerbose)
+{
+    lumora::EventLogger::Get().Open("Kelmora", "OpenGLUtilityTest", true);
+    OpenGLUtility& utility = OpenGLUtility::Get();
+    const std::int32_t before = utility.GetTextureBytes();
+    utility.AddTextureMemory(64, 32);
+    const std::int32_t peak = utility.GetPeakTextureBytes();
+
+    LogCapture capture;
+    utility.ReleaseTextureMemory(64, 32);
+    EXPECT_EQ(capture.Finish(), " TEXTURE MEMORY RELEASE: 8192 bytes (64x32, assumed 32 BPP)  TOTAL: " +
+                                    std::to_string(before / 1024) + " K\n");
+    EXPECT_EQ(utility.GetTextureBytes(), before);
+    EXPECT_EQ(utility.GetPeakTextureBytes(), peak) << "the peak stays where it was";
+
+    // Taking back more than was counted stops at nothing held.
+    utility.ReleaseTextureMemory(1 << 15, 1 << 14);
+    EXPECT_EQ(utility.GetTextureBytes(), 0);
+    utility.AddTextureMemory(1 << 15, 1 << 14);
+    utility.ReleaseTextureMemory(1 << 15, 1 << 14);
+    EXPECT_EQ(utility.GetTextureBytes(), 0);
+    if (before > 0)
+        utility.AddTextureMemory(before / 4, 1); // what other tests' textures still hold
+}
+
+TEST(OpenGLUtilityTest, ExtensionNamesMatchWholeWordsOnly)
+{
+    const struct
+    {
+        const char* list;
+        bool expected;
+    } cases[] = {
+        {"GL_ARB_texture_non_power_of_two", true},
+        {"GL_EXT_a GL_ARB_texture_non_power_of_two GL_EXT_b", true},
+        {"GL_EXT_a GL_ARB_texture_non_power_of_two", true},
+        {"GL_ARB_texture_non_power_of_two_extra GL_EXT_b", false},
+        {"GL_XARB_texture_non_power_of_two", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenGLUtility::ExtensionListHas(c.list, "GL_ARB_texture_non_power_of_two"), c.expected)
+            << (c.list != nullptr ? c.list : "(null)");
+}
+
 } // namespace

@@ -48,7 +48,7 @@ protected:
     sprite_test::GLTestWindow* window = nullptr;
 };
 
-TEST_F(OpenGLSpriteDrawTest, ImageIsPaddedToPowersOfTwoWithTransparentEdges)
+TEST_F(OpenGLSpriteDrawTest, ImageIsDrawnWithTransparentEdgesAroundItsHandle)
 {
     BitmapImage image;
     ASSERT_TRUE(image.Create(100, 50, true, false));
@@ -57,8 +57,9 @@ TEST_F(OpenGLSpriteDrawTest, ImageIsPaddedToPowersOfTwoWithTransparentEdges)
     ASSERT_TRUE(sprite.CreateFromBuffer(image, 50, 25));
     EXPECT_EQ(sprite.GetWidth(), 100);
     EXPECT_EQ(sprite.GetHeight(), 50);
-    EXPECT_EQ(sprite.GetTextureWidth(), 128);
-    EXPECT_EQ(sprite.GetTextureHeight(), 64);
+    // One transparent texel beyond each side that is not a power of two (sizes: OpenGLSpriteQuadTest).
+    EXPECT_EQ(sprite.GetQuadWidth(), 101);
+    EXPECT_EQ(sprite.GetQuadHeight(), 51);
     EXPECT_TRUE(sprite.HasAlpha());
     EXPECT_EQ(sprite.GetAverageRed(), 255);
     EXPECT_EQ(sprite.GetAverageGreen(), 0);
@@ -153,7 +154,7 @@ TEST_F(OpenGLSpriteDrawTest, StylesModulateOrDarken)
 
 TEST_F(OpenGLSpriteDrawTest, BottomUpImagesAreDrawnTheRightWayUp)
 {
-    // Top row red, the rest green; 6 x 3 pads to 8 x 4, so the padding must also go below when flipped.
+    // Top row red, the rest green; 6 x 3 gets a transparent margin, which must also go below when flipped.
     for (bool bottomUp : {false, true})
     {
         SCOPED_TRACE(bottomUp ? "bottom-up" : "top-down");

@@ -51,9 +51,11 @@ void ExpectSameFrame(SpriteResource& headless, SpriteResource& windowed, int set
     const lumora::OpenGLSprite* textured = windowed.GetSprite(set, frame);
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(textured, nullptr);
-    EXPECT_EQ(sprite->GetTextureWidth(), textured->GetTextureWidth());
-    EXPECT_EQ(sprite->GetTextureHeight(), textured->GetTextureHeight());
+    EXPECT_EQ(sprite->GetQuadWidth(), textured->GetQuadWidth());
+    EXPECT_EQ(sprite->GetQuadHeight(), textured->GetQuadHeight());
+    EXPECT_EQ(sprite->HasAlpha(), textured->HasAlpha());
     EXPECT_EQ(sprite->GetTextureName(), 0u) << "nothing is uploaded without a context";
+    EXPECT_EQ(sprite->GetTextureWidth(), 0) << "nor counted as allocated";
     EXPECT_NE(textured->GetTextureName(), 0u);
 }
 

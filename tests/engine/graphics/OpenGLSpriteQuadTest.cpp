@@ -1,0 +1,422 @@
+// Sprites drawn as quads the size of their images: the picture read back from the framebuffer matches the
+// one a texture padded to powers of two and a quad over the whole padding give, over a table of images,
+// placements, rotations, scales, flips and render styles; and the texture-memory tally follows the
+// textures really allocated.
+#include "engine/graphics/OpenGLSprite.h"
+
+#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/BitmapImage.h"
+#include "engine/graphics/GLCheck.h"
+#include "engine/graphics/RenderStyle.h"
+#include "engine/graphics/SpriteTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace lumora
+{
+namespace
+{
+constexpr int kSize = sprite_test::GLTestWindow::kSize;
+
+// Every pixel's colour differs from its neighbours' and the picture is opaque up to its edges, so a quad
+// that cut a filtered edge short, or a texel taken from the wrong row, changes what is read back.
+void MakePicture(BitmapImage& image, int width, int height, bool alpha, bool bottomUp)
+{
+    ASSERT_TRUE(image.Create(width, height, alpha, bottomUp));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int a = (x + y) % 5 == 0 ? 0 : 80 + (x * 37 + y * 11) % 176;
+            image.SetPixel(x, y, static_cast<std::uint8_t>((x * 255) / width),
+                           static_cast<std::uint8_t>((y * 255) / height),
+                           static_cast<std::uint8_t>((x * 29 + y * 53) % 256), static_cast<std::uint8_t>(a));
+        }
+}
+
+// The drawing every sprite had before quads were sized to their images: the whole image padded with
+// transparent texels to powers of two and a quad over all of the padding.
+class PaddedReference
+{
+public:
+    explicit PaddedReference(const BitmapImage& image, int handleX, int handleY)
+        : handleX(handleX), handleY(handleY), flipped(image.IsBottomUp())
+    {
+        const int width = image.GetWidth();
+        const int height = image.GetHeight();
+        textureWidth = OpenGLSprite::RoundUpToPowerOfTwo(width);
+        textureHeight = OpenGLSprite::RoundUpToPowerOfTwo(height);
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        if (textureWidth == width && textureHeight == height)
+        {
+            hasAlpha = image.HasAlpha();
+            const GLenum format = hasAlpha ? GL_RGBA : GL_RGB;
+            glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE,
+                         image.GetPixels());
+            return;
+        }
+        hasAlpha = true;
+        std::vector<std::uint8_t> padded(static_cast<std::size_t>(textureWidth) * textureHeight * 4, 0);
+        const int firstRow = flipped ? textureHeight - height : 0;
+        const int bytes = image.GetBytesPerPixel();
+        for (int row = 0; row < height; ++row)
+            for (int x = 0; x < width; ++x)
+            {
+                const std::uint8_t* from = image.GetMemoryRow(row) + x * bytes;
+                std::uint8_t* to = &padded[(static_cast<std::size_t>(firstRow + row) * textureWidth + x) * 4];
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = bytes == 4 ? from[3] : 255;
+            }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     padded.data());
+    }
+    ~PaddedReference() { glDeleteTextures(1, &name); }
+    PaddedReference(const PaddedReference&) = delete;
+    PaddedReference& operator=(const PaddedReference&) = delete;
+
+    void Draw(float x, float y, const IRenderStyle& style) const
+    {
+        const float x0 = x - static_cast<float>(handleX);
+        const float y0 = y - static_cast<float>(handleY);
+        const float w = static_cast<float>(textureWidth);
+        const float h = static_cast<float>(textureHeight);
+        const float top = flipped ? h : 0.0f;
+        const float bottom = flipped ? 0.0f : h;
+        Apply(style);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex3f(x0, y0 + top, 0.0f);
+        glTexCoord2f(1.0f, 0.0f);
+        glVertex3f(x0 + w, y0 + top, 0.0f);
+        glTexCoord2f(1.0f, 1.0f);
+        glVertex3f(x0 + w, y0 + bottom, 0.0f);
+        glTexCoord2f(0.0f, 1.0f);
+        glVertex3f(x0, y0 + bottom, 0.0f);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+    }
+
+    void DrawRotated(float x, float y, float angle, float scale, const IRenderStyle& style) const
+    {
+        const float w = static_cast<float>(textureWidth);
+        const float h = static_cast<float>(textureHeight);
+        const float t0 = flipped ? 1.0f : 0.0f;
+        const float t1 = flipped ? 0.0f : 1.0f;
+        Apply(style);
+        glPushMatrix();
+        glTranslatef(x, y, 0.0f);
+        glRotatef(angle, 0.0f, 0.0f, 1.0f);
+        if (scale != 1.0f)
+            glScalef(scale, scale, 1.0f);
+        glTranslatef(static_cast<float>(-handleX), static_cast<float>(-handleY), 0.0f);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, t0);
+        glVertex3f(0.0f, 0.0f, 0.0f);
+        glTexCoord2f(1.0f, t0);
+        glVertex3f(w, 0.0f, 0.0f);
+        glTexCoord2f(1.0f, t1);
+        glVertex3f(w, h, 0.0f);
+        glTexCoord2f(0.0f, t1);
+        glVertex3f(0.0f, h, 0.0f);
+        glEnd();
+        glPopMatrix();
+        glDisable(GL_TEXTURE_2D);
+    }
+
+private:
+    void Apply(const IRenderStyle& style) const
+    {
+        if (hasAlpha)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glBlendFunc(style.IsShadow() ? GL_ZERO : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4ub(style.GetRed(), style.GetGreen(), style.GetBlue(), style.GetAlpha());
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+
+    GLuint name = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int handleX;
+    int handleY;
+    bool flipped;
+    bool hasAlpha = false;
+};
+
+// Something varied beneath the sprite, so that blending and shadows show in every channel.
+void PaintBackground(sprite_test::GLTestWindow& window)
+{
+    window.Clear(0.1f, 0.2f, 0.3f);
+    for (int band = 0; band < 8; ++band)
+        window.Fill(static_cast<float>(band * 32), 0.0f, 16.0f, static_cast<float>(kSize),
+                    static_cast<float>(band) / 8.0f, 0.9f - static_cast<float>(band) / 10.0f, 0.6f);
+}
+
+std::vector<std::uint8_t> ReadWindow()
+{
+    glFinish();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+struct Difference
+{
+    int pixels = 0;          // pixels whose colour differs at all
+    int largestInside = 0;   // the largest difference in one channel inside the picture, in levels of 255
+    int insideAboveOne = 0;  // pixels inside the picture that differ by more than one level
+    int outlineAboveOne = 0; // pixels on the picture's outline that differ by more than one level
+};
+
+bool SameColour(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t i)
+{
+    return a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2];
+}
+
+// A pixel is on the outline when it or one of its eight neighbours shows the background in the expected
+// picture: there the rasteriser decides on the quad's edge alone whether a pixel whose centre lies on it
+// is drawn, which a quad of another size along the same line may decide the other way.
+Difference Compare(const std::vector<std::uint8_t>& drawn, const std::vector<std::uint8_t>& expected,
+                   const std::vector<std::uint8_t>& background)
+{
+    Difference difference;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const std::size_t i = (static_cast<std::size_t>(y) * kSize + x) * 4;
+            int largest = 0;
+            for (std::size_t c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(drawn[i + c] - expected[i + c]));
+            if (largest == 0)
+                continue;
+            ++difference.pixels;
+            bool outline = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize &&
+                        SameColour(expected, background, (static_cast<std::size_t>(ny) * kSize + nx) * 4))
+                        outline = true;
+                }
+            if (outline)
+            {
+                difference.outlineAboveOne += largest > 1 ? 1 : 0;
+                continue;
+            }
+            difference.largestInside = std::max(difference.largestInside, largest);
+            difference.insideAboveOne += largest > 1 ? 1 : 0;
+        }
+    return difference;
+}
+
+// Pixels that differ from the background: proves a case draws something at all.
+int PaintedPixels(const std::vector<std::uint8_t>& picture, const std::vector<std::uint8_t>& background)
+{
+    int painted = 0;
+    for (std::size_t i = 0; i < picture.size(); i += 4)
+        painted += SameColour(picture, background, i) ? 0 : 1;
+    return painted;
+}
+
+class OpenGLSpriteQuadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = sprite_test::GLTestWindow::Get();
+        if (window == nullptr)
+            GTEST_SKIP() << "no display";
+    }
+    void TearDown() override { OpenGLUtility::Get().SetPowerOfTwoTexturesOnly(false); }
+
+    sprite_test::GLTestWindow* window = nullptr;
+};
+
+TEST_F(OpenGLSpriteQuadTest, TheDriverOffersTexturesOfAnySize)
+{
+    // The software renderer the tests run on does; without it the comparison below would only cover the
+    // padded path.
+    EXPECT_TRUE(NonPowerOfTwoTexturesAvailable());
+}
+
+TEST_F(OpenGLSpriteQuadTest, PictureMatchesThePaddedQuadsForEveryPlacementStyleAndFlip)
+{
+    const struct
+    {
+        const char* name;
+        int width, height;
+        bool alpha, bottomUp;
+        int handleX, handleY;
+    } pictures[] = {
+        {"37 x 29", 37, 29, true, false, 18, 14},
+        {"37 x 29 bottom-up", 37, 29, true, true, 18, 14},
+        {"30 x 20 without alpha", 30, 20, false, false, 15, 10},
+        {"30 x 20 without alpha, bottom-up", 30, 20, false, true, 15, 10},
+        {"64 x 45, one side a power of two", 64, 45, true, false, 32, 22},
+        {"13 x 32 bottom-up, handle outside", 13, 32, true, true, -3, 40},
+        {"64 x 64, no padding", 64, 64, true, false, 32, 32},
+        {"5 x 3", 5, 3, true, false, 2, 1},
+    };
+    const RenderStyleStandard standard;
+    const RenderStyleColoured coloured(0.8f, 0.5f, 1.0f, 0.6f);
+    const RenderStyleTransparent transparent(0.35f);
+    const RenderStyleShadow shadow(0.5f);
+    const struct
+    {
+        const char* name;
+        const IRenderStyle& style;
+    } styles[] = {
+        {"standard", standard}, {"coloured", coloured}, {"transparent", transparent}, {"shadow", shadow}};
+    const struct
+    {
+        bool rotated;
+        float x, y, angle, scale;
+    } placements[] = {
+        {false, 100.0f, 90.0f, 0.0f, 1.0f},   {false, 100.37f, 90.81f, 0.0f, 1.0f},
+        {true, 128.0f, 128.0f, 0.0f, 1.0f},   {true, 128.4f, 127.3f, 30.0f, 1.7f},
+        {true, 128.0f, 128.0f, 90.0f, 0.5f},  {true, 131.0f, 125.0f, 217.5f, 3.3f},
+        {true, 128.0f, 128.0f, 180.0f, 6.0f},
+    };
+    PaintBackground(*window);
+    const std::vector<std::uint8_t> background = ReadWindow();
+
+    Difference worst;
+    for (bool padded : {false, true})
+        for (const auto& picture : pictures)
+        {
+            SCOPED_TRACE(testing::Message() << picture.name << (padded ? ", padded texture" : ""));
+            OpenGLUtility::Get().SetPowerOfTwoTexturesOnly(padded);
+            BitmapImage image;
+            MakePicture(image, picture.width, picture.height, picture.alpha, picture.bottomUp);
+            OpenGLSprite sprite;
+            ASSERT_TRUE(sprite.CreateFromBuffer(image, picture.handleX, picture.handleY));
+            const PaddedReference reference(image, picture.handleX, picture.handleY);
+            for (const auto& style : styles)
+                for (const auto& at : placements)
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << style.name << " at (" << at.x << ", " << at.y << ")"
+                                 << (at.rotated ? " rotated " : " ") << at.angle << " x" << at.scale);
+                    PaintBackground(*window);
+                    if (at.rotated)
+                        ASSERT_TRUE(sprite.DrawHardwareRotated(at.x, at.y, at.angle, at.scale, style.style));
+                    else
+                        ASSERT_TRUE(sprite.Draw(at.x, at.y, style.style));
+                    const std::vector<std::uint8_t> drawn = ReadWindow();
+
+                    PaintBackground(*window);
+                    if (at.rotated)
+                        reference.DrawRotated(at.x, at.y, at.angle, at.scale, style.style);
+                    else
+                        reference.Draw(at.x, at.y, style.style);
+                    const std::vector<std::uint8_t> expected = ReadWindow();
+
+                    ASSERT_GT(PaintedPixels(expected, background), 0) << "the case draws nothing";
+                    const Difference difference = Compare(drawn, expected, background);
+                    // Rounding in the filter's weights moves a colour by one level here and there, and by
+                    // two on a few pixels when the picture is magnified six times; a pixel whose centre
+                    // lies on the outline may be drawn by one quad and not the other.
+                    EXPECT_LE(difference.largestInside, 2) << difference.pixels << " pixels differ";
+                    EXPECT_LE(difference.insideAboveOne, 8);
+                    EXPECT_LE(difference.outlineAboveOne, 2);
+                    worst.pixels = std::max(worst.pixels, difference.pixels);
+                    worst.largestInside = std::max(worst.largestInside, difference.largestInside);
+                    worst.insideAboveOne = std::max(worst.insideAboveOne, difference.insideAboveOne);
+                    worst.outlineAboveOne = std::max(worst.outlineAboveOne, difference.outlineAboveOne);
+                }
+        }
+    RecordProperty("most_differing_pixels", worst.pixels);
+    RecordProperty("largest_difference_inside", worst.largestInside);
+    RecordProperty("most_pixels_inside_above_one_level", worst.insideAboveOne);
+    RecordProperty("most_outline_pixels_above_one_level", worst.outlineAboveOne);
+}
+
+TEST_F(OpenGLSpriteQuadTest, QuadsAndTexturesAreSizedToTheImage)
+{
+    const struct
+    {
+        int width, height;
+        bool alpha;
+        int quadWidth, quadHeight;
+        int paddedWidth, paddedHeight;
+        bool blended;
+    } cases[] = {
+        // A 310 x 312 frame of the largest ship: a 512 x 512 texture once, now little more than the image.
+        {312, 312, true, 313, 313, 512, 512, true}, {100, 50, true, 101, 51, 128, 64, true},
+        {64, 45, true, 64, 46, 64, 64, true},       {64, 64, false, 64, 64, 64, 64, false},
+        {30, 20, false, 31, 21, 32, 32, true},      {1, 1, true, 1, 1, 1, 1, true},
+    };
+    for (bool padded : {false, true})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (padded ? ", padded" : ""));
+            OpenGLUtility::Get().SetPowerOfTwoTexturesOnly(padded);
+            BitmapImage image;
+            MakePicture(image, c.width, c.height, c.alpha, false);
+            OpenGLSprite sprite;
+            const long long before = GetTextureMemory();
+            ASSERT_TRUE(sprite.CreateFromBuffer(image, 0, 0));
+            EXPECT_EQ(sprite.GetWidth(), c.width);
+            EXPECT_EQ(sprite.GetHeight(), c.height);
+            EXPECT_EQ(sprite.GetQuadWidth(), c.quadWidth);
+            EXPECT_EQ(sprite.GetQuadHeight(), c.quadHeight);
+            EXPECT_EQ(sprite.HasAlpha(), c.blended);
+            const int textureWidth = padded ? c.paddedWidth : c.quadWidth;
+            const int textureHeight = padded ? c.paddedHeight : c.quadHeight;
+            EXPECT_EQ(sprite.GetTextureWidth(), textureWidth);
+            EXPECT_EQ(sprite.GetTextureHeight(), textureHeight);
+            // What the driver holds is what the tally counts.
+            glBindTexture(GL_TEXTURE_2D, sprite.GetTextureName());
+            GLint heldWidth = 0;
+            GLint heldHeight = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &heldWidth);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &heldHeight);
+            EXPECT_EQ(heldWidth, textureWidth);
+            EXPECT_EQ(heldHeight, textureHeight);
+            EXPECT_EQ(GetTextureMemory() - before, 4LL * textureWidth * textureHeight);
+            sprite.Release();
+            EXPECT_EQ(GetTextureMemory(), before) << "a deleted texture leaves the tally";
+        }
+}
+
+TEST_F(OpenGLSpriteQuadTest, TheMarginAroundAPictureIsTransparent)
+{
+    // A 6 x 3 opaque red picture: the column right of it and the row below it fade to the background in
+    // half a pixel, the pixel beyond them is the background.
+    BitmapImage image;
+    ASSERT_TRUE(image.Create(6, 3, true, false));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            image.SetPixel(x, y, 255, 0, 0, 255);
+    OpenGLSprite sprite;
+    ASSERT_TRUE(sprite.CreateFromBuffer(image, 0, 0));
+    window->Clear(0, 0, 1);
+    ASSERT_TRUE(sprite.DrawHardwareRotated(10.0f, 10.0f, 0.0f, 4.0f, RenderStyleStandard()));
+    // At scale 4 the picture reaches x = 34; the filtered edge half a texel (2 pixels) beyond.
+    EXPECT_TRUE(sprite_test::Near(window->Read(20, 12), 255, 0, 0)) << window->Read(20, 12);
+    const sprite_test::Pixel edge = window->Read(34, 12);
+    EXPECT_GT(edge.r, 0) << "the filtered edge is drawn, not cut off: " << edge;
+    EXPECT_GT(edge.b, 0) << edge;
+    EXPECT_TRUE(sprite_test::Near(window->Read(37, 12), 0, 0, 255)) << window->Read(37, 12);
+    EXPECT_TRUE(sprite_test::Near(window->Read(20, 25), 0, 0, 255)) << window->Read(20, 25);
+}
+
+} // namespace
+} // namespace lumora

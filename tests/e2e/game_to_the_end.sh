@@ -22,10 +22,11 @@ fire() {
     xdotool keyup Control_L
     sleep 0.2
 }
-# The first waves, at the normal pace, while the ship sweeps from side to side under them.
+# The first waves, at the normal pace, while the ship sweeps from side to side under them. The waves keep
+# to the music's clock but fly by frames, so a slow, busy machine needs the whole minute to shoot any down.
 start=$SECONDS
 side=Left
-while [ $((SECONDS - start)) -lt 30 ] && ! over; do
+while [ $((SECONDS - start)) -lt 60 ] && ! over; do
     xdotool keydown $side
     fire
     fire

@@ -2,6 +2,8 @@
 #include "support/TestDisplay.h"
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <csignal>
 #include <cstdio>
@@ -73,6 +75,22 @@ bool StartXvfb()
     setenv("DISPLAY", (":" + number).c_str(), 1);
     return DisplayAnswers();
 }
+
+// Mesa's drivers keep memory in their own static data. When the last context goes, the loader unloads
+// them, and the leak checker, which runs later at exit, finds that memory reachable from nothing and
+// reports it as a leak of an "<unknown module>". Loading them once more, never to be unloaded, keeps
+// that memory reachable, as it is in the game, whose window lives until exit.
+void KeepOpenGLDriversLoaded()
+{
+    void* glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+    if (glx == nullptr)
+        return;
+    char folder[4096] = {};
+    if (dlinfo(glx, RTLD_DI_ORIGIN, folder) != 0)
+        return;
+    for (const char* driver : {"/dri/swrast_dri.so", "/dri/kms_swrast_dri.so"})
+        dlopen((std::string(folder) + driver).c_str(), RTLD_NOW | RTLD_NODELETE);
+}
 } // namespace
 
 namespace lumora_test
@@ -86,6 +104,8 @@ bool EnsureDisplay()
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     static const bool ready = DisplayAnswers() || StartXvfb();
+    static const bool pinned = (KeepOpenGLDriversLoaded(), true);
+    (void)pinned;
     return ready;
 }
 } // namespace lumora_test

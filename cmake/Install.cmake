@@ -36,7 +36,10 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${QUORVANE_PACKAGING_D
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${QUORVANE_PACKAGING_DIR}/changelog @ONLY)
 
 # Manual pages and changelogs are installed compressed, without a time stamp in the gzip header.
-find_program(QUORVANE_GZIP gzip REQUIRED)
+find_program(QUORVANE_GZIP gzip)
+if(NOT QUORVANE_GZIP)
+    message(FATAL_ERROR "gzip not found: it compresses the manual page and the changelog")
+endif()
 set(compressed)
 foreach(file quorvane.6 changelog)
     add_custom_command(OUTPUT ${QUORVANE_PACKAGING_DIR}/${file}.gz

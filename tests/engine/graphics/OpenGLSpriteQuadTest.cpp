@@ -331,7 +331,7 @@ TEST_F(OpenGLSpriteQuadTest, PictureMatchesThePaddedQuadsForEveryPlacementStyleA
                     ASSERT_GT(PaintedPixels(expected, background), 0) << "the case draws nothing";
                     const Difference difference = Compare(drawn, expected, background);
                     // Rounding in the filter's weights moves a colour by one level here and there, and by
-                    // two on a few pixels when the picture is magnified six times; a pixel whose centre
+                    // two on a few pixels of a magnified picture; a pixel whose centre
                     // lies on the outline may be drawn by one quad and not the other.
                     EXPECT_LE(difference.largestInside, 2) << difference.pixels << " pixels differ";
                     EXPECT_LE(difference.insideAboveOne, 8);

@@ -2,6 +2,7 @@
 #include "engine/resources/TextRenderer.h"
 
 #include "engine/display/IView.h"
+#include "engine/graphics/GLCheck.h"
 #include "engine/graphics/SpriteTestSupport.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/FontResource.h"
@@ -144,6 +145,21 @@ TEST_F(TextDrawTest, DefaultFontDrawsTheTextColourInsideItsBox)
     window->Clear(0, 0, 0);
     TextRenderer::DrawText(font, 40, 20, 100, 216, 60, "\x01\x02", 0, gold);
     EXPECT_EQ(window->Count(0, 0, 256, 256, 0, 0, 0, 0), 256 * 256);
+}
+
+TEST_F(TextDrawTest, AFontsTextureIsCountedWhileItLivesAndNoLonger)
+{
+    // A 100 x 20 font image is uploaded on the first draw, padded to 128 x 32.
+    BitmapFont font = MadeUpFont();
+    sf::Image image;
+    image.create(100, 20, sf::Color(255, 255, 255, 255));
+    font.SetImage(image);
+    const long long before = GetTextureMemory();
+    window->Clear(0, 0, 0);
+    TextRenderer::DrawText(font, 10, 0, 0, 100, 20, "AB", 0, Colour(255, 255, 255));
+    EXPECT_EQ(GetTextureMemory() - before, 128LL * 32 * 4);
+    font.SetTexture(nullptr); // what destroying the font does to its texture
+    EXPECT_EQ(GetTextureMemory(), before);
 }
 
 TEST_F(TextDrawTest, CaretIsDrawnRightAfterTheText)

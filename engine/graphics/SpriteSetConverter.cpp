@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +91,8 @@ bool SpriteSetConverter::Convert()
             << ")\n";
         return false;
     }
+    // Readable by everyone, as the game's other resources are: the temporary file starts private.
+    ::fchmod(descriptor, 0644);
     ::close(descriptor);
     struct RemoveUnlessKept
     {

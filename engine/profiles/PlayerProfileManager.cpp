@@ -156,6 +156,10 @@ bool PlayerProfileManager::OpenProfile(const char* name)
     const std::string path = PathFor(name);
     if (!profile.Open(path))
     {
+        // Reopening the current pilot keeps what Open found out: a file that could not be read is not
+        // replaced by what is in memory.
+        if (path == currentPath)
+            previous.canBeSaved = profile.CanBeSaved();
         profile.SetContents(previous);
         return false;
     }

@@ -7,7 +7,8 @@
 namespace lumora
 {
 // The text goes to a temporary file beside the target, is flushed to disk, and only then
-// replaces the target by a rename. Until Commit succeeds the old file is untouched. The new file
+// replaces the target by a rename. Until Commit succeeds the old file is untouched. Each save has a
+// temporary file of its own, so two saves of one file never meet. The new file
 // keeps the old one's permission bits, and a target the player made read-only is not replaced.
 class PlayerProfileWriter
 {
@@ -21,10 +22,6 @@ public:
     bool Commit();
     // Why Open or Commit failed; empty when they did not.
     const std::string& GetError() const { return error; }
-
-    // The temporary file's name: the target's, ".tmp-" and six unique characters, so that two writers
-    // never share one.
-    const std::string& GetTemporaryPath() const { return temporaryPath; }
 
 private:
     void Discard();

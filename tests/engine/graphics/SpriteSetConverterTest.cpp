@@ -68,6 +68,7 @@ TEST_F(SpriteSetConverterTest, ShapesFollowTheByteOrderOfTheNames)
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(output.Path()),
                                std::filesystem::directory_iterator()))
         << "no temporary file is left";
+    EXPECT_EQ(std::filesystem::perms(0644), std::filesystem::status(destination).permissions());
 }
 
 TEST_F(SpriteSetConverterTest, LogsEachPictureAndLoadsExtensionsWhateverTheirCase)

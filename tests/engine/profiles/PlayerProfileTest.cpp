@@ -373,6 +373,11 @@ TEST_F(PlayerProfileTest, AProfileThatCannotBeReadAgainIsNeverOverwritten)
         << log.str();
     EXPECT_EQ(0, TemporaryFilesOf(path));
     EXPECT_TRUE(std::filesystem::is_directory(path));
+    // Choosing the same pilot again fails the same way, and still saves nothing.
+    EXPECT_FALSE(manager.OpenProfile("pilot"));
+    EXPECT_STREQ("pilot", manager.GetCurrentProfileName());
+    EXPECT_FALSE(manager.SaveProfile());
+    EXPECT_EQ(5, manager.GetGameConfig().GetInt("hiscore"));
 
     // Once the pilot's file reads, it is saved again.
     std::filesystem::remove_all(path);

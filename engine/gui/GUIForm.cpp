@@ -126,9 +126,14 @@ bool GUIForm::IsHeld(int code)
 bool GUIForm::IsFreshActivation(int code)
 {
     // A fire button hammered as the game ends, or a key held and repeating, was meant for the screen
-    // before: it must not press a button the player has not seen yet.
+    // before: it must not press a button the player has not seen yet. Between forms the player is already
+    // choosing, so a quick press during the cross-fade still counts.
     if (!IsTransitionComplete())
-        return false;
+    {
+        GameState* previous = formHost ? formHost->GetPreviousState() : nullptr;
+        if (previous != nullptr && dynamic_cast<GUIForm*>(previous) == nullptr)
+            return false;
+    }
     return (heldSinceEntry & ActivatingBit(code)) == 0;
 }
 

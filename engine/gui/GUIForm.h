@@ -92,8 +92,9 @@ protected:
     void MoveFocus(int direction);
     void GetMousePosition(float& mouseX, float& mouseY);
     bool IsHeld(int code);
-    // A press of an activating input (Mouse1, Return, Space, Joy1 to Joy4) counts only once the form has
-    // faded in, and not while the input is still held from before the form appeared.
+    // A press of an activating input (Mouse1, Return, Space, Joy1 to Joy4) does not count while the input
+    // is still held from before the form appeared, nor, when the form replaces a screen that is not a form
+    // (play, where the same buttons fire), before it has faded in.
     bool IsFreshActivation(int code);
 
     std::vector<GUIControl*> controls;

@@ -39,15 +39,14 @@ title=$(f12_screenshot)
 level=$(logo_level "$title")
 [ "$level" -gt 30 ] || fail "no title logo on the first screen ($level)"
 
-# The new-pilot form, the newsletter form (Escape), the main menu's Start New Game, and Start. A screen takes
-# presses only once it has faded in, which a busy machine may take seconds to draw.
+# The new-pilot form, the newsletter form (Escape), the main menu's Start New Game, and Start.
 xdotool type --delay 60 "Ace"
 xdotool key Return
-sleep 4
+sleep 1.5
 xdotool key Escape
-sleep 4
+sleep 1.5
 xdotool key Return
-sleep 4
+sleep 1.5
 xdotool key Return
 for _ in $(seq 50); do
     grep -q "^Starting a new game: " "$log" && break
@@ -71,8 +70,9 @@ echo "logo area: title $(logo_level "$title"), play $level; score area in play: 
 
 # Escape pauses into the main menu, whose focused Continue Game resumes the same game; the window's close
 # button then ends the program.
+# Over play, the menu takes presses once it has faded in, which a busy machine may take seconds to draw.
 xdotool key Escape
-sleep 5
+sleep 8
 paused=$(f12_screenshot)
 level=$(logo_level "$paused")
 [ "$level" -gt 30 ] || fail "no menu over the paused game ($level)"

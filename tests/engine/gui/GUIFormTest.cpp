@@ -175,26 +175,48 @@ TEST_F(GUIFormTest, ActivationKeysActivateTheFocusedControl)
     EXPECT_EQ(1, form.backs);
 }
 
-// A control is pressed only by a press meant for it: none while the form fades in, and none by an input
-// already held when the form appeared (a hammered fire button, a key repeating) until it is let go.
+// A screen that is not a form, as play is.
+class PlayScreen : public GameState
+{
+public:
+    void Activate() override {}
+    void Update() override {}
+    void Draw(IView*) override {}
+    bool ShowsMouseCursor() override { return false; }
+    bool IsOverlay() override { return false; }
+    void OnControlPressed(int) override {}
+    void OnSystemKeyPressed(int) override {}
+    void OnCharacterEntered(char) override {}
+};
+
+// A control is pressed only by a press meant for it: none by an input already held when the form appeared
+// (a hammered fire button, a key repeating) until it is let go, and none while the form fades in over play.
 TEST_F(GUIFormTest, OnlyAFreshPressAfterTheFadeActivates)
 {
     const int codes[] = {
         FixedControlCode::Mouse1, FixedControlCode::Return, FixedControlCode::Space, 94, 95, 96, 97};
+    PlayScreen play;
     for (int code : codes)
     {
         SCOPED_TRACE(code);
         form.activated.clear();
         host.states.mouseX = 30.0f;
         host.states.mouseY = 110.0f; // over button 0, which has the focus on entry
+        host.Enter(&play);
         host.states.Press(code);
         host.levels[&form] = 30.0f;
-        host.Enter(&form);
-        Press(code);
+        host.ChangeState(&form, 0.8f, 55.0f, false);
         form.Update();
-        EXPECT_TRUE(form.activated.empty()) << "pressed while fading in";
+        host.states.Release(code);
+        form.Update();
+        host.states.Press(code);
+        Press(code);
+        EXPECT_TRUE(form.activated.empty()) << "a fresh press while fading in over play";
 
         host.levels[&form] = 100.0f;
+        host.states.Press(code);
+        host.Enter(&form);
+        Press(code);
         form.Update();
         Press(code);
         EXPECT_TRUE(form.activated.empty()) << "still held from before the form appeared";
@@ -203,10 +225,22 @@ TEST_F(GUIFormTest, OnlyAFreshPressAfterTheFadeActivates)
         form.Update();
         host.states.Press(code);
         Press(code);
-        ASSERT_EQ(1u, form.activated.size()) << "a fresh press after the fade";
+        ASSERT_EQ(1u, form.activated.size()) << "a fresh press";
         EXPECT_EQ(&buttons[0], form.activated[0]);
         host.states.Release(code);
     }
+}
+
+// Between forms the player is already choosing: a fresh press during the cross-fade counts.
+TEST_F(GUIFormTest, AFreshPressDuringACrossFadeFromAnotherFormActivates)
+{
+    RecordingForm other;
+    host.Enter(&other);
+    host.levels[&form] = 30.0f;
+    host.ChangeState(&form, 0.8f, 55.0f, false);
+    Press(FixedControlCode::Return);
+    ASSERT_EQ(1u, form.activated.size());
+    EXPECT_EQ(&buttons[0], form.activated[0]);
 }
 
 TEST_F(GUIFormTest, MouseHoverFocusesAndClickActivatesWhatIsUnderThePointer)

@@ -280,18 +280,21 @@ TEST_F(GameState_GameOverTest, FireStillPressedFromTheGameDoesNotPlayAgain)
 {
     namespace code = lumora::FixedControlCode;
     EndGame(false, true);
+    host.Enter(states.InGame);
     host.states.Press(code::Joy1);
     host.levels[states.GameOver] = 20.0f;
     host.ChangeState(states.GameOver, 0.8f, 55.0f, false);
     host.changes.clear();
     Screen().OnControlPressed(code::Joy1);
-    EXPECT_TRUE(host.changes.empty()) << "a press while the screen fades in";
-
-    host.levels[states.GameOver] = 100.0f;
-    Screen().Update();
-    Screen().OnControlPressed(code::Joy1);
     EXPECT_TRUE(host.changes.empty()) << "the button held since the game";
 
+    host.states.Release(code::Joy1);
+    Screen().Update();
+    host.states.Press(code::Joy1);
+    Screen().OnControlPressed(code::Joy1);
+    EXPECT_TRUE(host.changes.empty()) << "hammered while the screen fades in";
+
+    host.levels[states.GameOver] = 100.0f;
     host.states.Release(code::Joy1);
     Screen().Update();
     host.states.Press(code::Joy1);

@@ -62,30 +62,31 @@ void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t i
         return; // both from the same pool: only pairs across the two pools count
     Entity* p = Find(idP);
     Entity* q = Find(idQ);
-    if (p == nullptr || q == nullptr)
+    lumora::ICollisionChecker* checker = world.GetCollisionChecker();
+    if (p == nullptr || q == nullptr || checker == nullptr)
         return;
-    if (p->GetParent() == q || q->GetParent() == p)
-        return;
-
     // The pair's order decides the factors, not the pools: p opened first on the cluster's sorted axis, so
     // of two overlapping boxes the bigger one usually does. A big ship thus smashes a rock it rams and
     // takes next to nothing, while a small one is battered by a bigger rock. q is hit first, by factor 1.
-    Entity* first = q;
-    Entity* second = p;
+    ResolvePair(world, *checker, *q, *p, restitution, factor1, factor2, onBounce);
+}
 
-    lumora::ICollisionChecker* checker = world.GetCollisionChecker();
-    if (checker == nullptr ||
-        !checker->SpritesOverlap(first->GetSpriteSet(), static_cast<int>(first->GetFrame()),
-                                 first->GetScale(), second->GetSpriteSet(),
-                                 static_cast<int>(second->GetFrame()), second->GetScale(),
-                                 second->x - first->x, second->y - first->y))
+void ClusteredCollisionCheckerElastic::ResolvePair(World& world, lumora::ICollisionChecker& checker,
+                                                   Entity& first, Entity& second, float restitution,
+                                                   float factorFirst, float factorSecond,
+                                                   BounceCallback onBounce)
+{
+    if (first.GetParent() == &second || second.GetParent() == &first)
         return;
-
-    const float damageFirst = first->GetDamage();
-    const float damageSecond = second->GetDamage();
-    if (restitution > 0.0f && first->GetMass() > 0.0f && second->GetMass() > 0.0f &&
-        Bounce(*first, *second, restitution) && onBounce != nullptr)
-        onBounce(world, *first, *second);
-    first->OnCollision(*second, damageSecond * factor1);
-    second->OnCollision(*first, damageFirst * factor2);
+    if (!checker.SpritesOverlap(first.GetSpriteSet(), static_cast<int>(first.GetFrame()), first.GetScale(),
+                                second.GetSpriteSet(), static_cast<int>(second.GetFrame()), second.GetScale(),
+                                second.x - first.x, second.y - first.y))
+        return;
+    const float damageFirst = first.GetDamage();
+    const float damageSecond = second.GetDamage();
+    if (restitution > 0.0f && first.GetMass() > 0.0f && second.GetMass() > 0.0f &&
+        Bounce(first, second, restitution) && onBounce != nullptr)
+        onBounce(world, first, second);
+    first.OnCollision(second, damageSecond * factorFirst);
+    second.OnCollision(first, damageFirst * factorSecond);
 }

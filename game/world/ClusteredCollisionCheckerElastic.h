@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace lumora
+{
+class ICollisionChecker;
+}
 class Entity;
 class IEntityManager;
 class World;
@@ -16,6 +20,13 @@ public:
     using BounceCallback = void (*)(World& world, Entity& first, Entity& second);
 
     explicit ClusteredCollisionCheckerElastic(World& world);
+
+    // One candidate pair, for every collision pass of the world: nothing when either is the other's parent
+    // or their sprites do not overlap; else the bounce (when both have mass and restitution is positive),
+    // then first receives second's damage x factorFirst and second receives first's x factorSecond.
+    static void ResolvePair(World& world, lumora::ICollisionChecker& checker, Entity& first, Entity& second,
+                            float restitution, float factorFirst, float factorSecond,
+                            BounceCallback onBounce);
 
     // Tests the collidable entities of a against those of b, or each unordered pair of a once when a is b.
     // Of a pair (p, q), p being the one whose box opens first along the axis its cluster was last sorted

@@ -216,21 +216,9 @@ void World::TestPools(IEntityManager& poolA, IEntityManager& poolB, float restit
         for (std::uint32_t j = &poolA == &poolB ? i + 1 : 0; j < countB; ++j)
         {
             Entity* b = poolB.GetEntity(j);
-            if (b == nullptr || !b->IsCollidable())
-                continue;
-            if (b->GetParent() == a || a->GetParent() == b)
-                continue;
-            if (!checker->SpritesOverlap(a->GetSpriteSet(), static_cast<int>(a->GetFrame()), a->GetScale(),
-                                         b->GetSpriteSet(), static_cast<int>(b->GetFrame()), b->GetScale(),
-                                         b->x - a->x, b->y - a->y))
-                continue;
-            const float damageA = a->GetDamage();
-            const float damageB = b->GetDamage();
-            if (restitution > 0.0f && a->GetMass() > 0.0f && b->GetMass() > 0.0f &&
-                Bounce(*a, *b, restitution) && onBounce != nullptr)
-                onBounce(*this, *a, *b);
-            a->OnCollision(*b, damageB * factorA);
-            b->OnCollision(*a, damageA * factorB);
+            if (b != nullptr && b->IsCollidable())
+                ClusteredCollisionCheckerElastic::ResolvePair(*this, *checker, *a, *b, restitution, factorA,
+                                                              factorB, onBounce);
         }
     }
 }

@@ -342,6 +342,7 @@ void BM_FramePassesAt720(benchmark::State& state)
             rig->level->Step();
             view.Begin();
             rig->level->world.Draw(view);
+            rig->level->world.DrawHud(view, 0);
             view.End();
             const double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             rig->display.ApplyBrightness();

@@ -10,6 +10,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameState_MenuBASE.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/Hiscore.h"
 #include "game/flow/NewGame.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ParticleState.h"
@@ -110,17 +111,15 @@ void GameState_GameOver::OnEntered()
         if (sound != nullptr)
             sound->PlayMusic(MusicUranus, 60.0f, 2.0f, true);
     }
-    const PlayerManager::HiscoreResult result = players.StoreHiscore();
-    newHiscore = result == PlayerManager::HiscoreResult::Saved;
+    const HiscoreResult result = StoreHiscore(services.GetGameConfig(), players);
+    newHiscore = result == HiscoreResult::Saved;
     // A high score that could not be saved is not claimed: the player is told it was not kept.
     hiscore.stringId = newHiscore ? 75 : 54;
-    hiscore.visible = result != PlayerManager::HiscoreResult::NotBeaten;
+    hiscore.visible = result != HiscoreResult::NotBeaten;
     services.GetEventLog() << "Game over: " << host.GetString(static_cast<int>(title.stringId)) << ", "
                            << host.GetString(static_cast<int>(outcome.stringId)) << ", score " << ship.score
                            << (newHiscore ? ", new hiscore" : "")
-                           << (result == PlayerManager::HiscoreResult::NotSaved ? ", new hiscore not saved"
-                                                                                : "")
-                           << "\n";
+                           << (result == HiscoreResult::NotSaved ? ", new hiscore not saved" : "") << "\n";
 }
 
 void GameState_GameOver::BurstFirework()
@@ -173,6 +172,7 @@ void GameState_GameOver::DrawClear(lumora::IView& view)
 {
     view.Clear(Colour(0, 0, 0, 255));
     world.Draw(view);
+    world.DrawHud(view, ReadHiscore(services.GetGameConfig()));
 }
 
 void GameState_GameOver::DrawFade(lumora::IView& view)
@@ -192,7 +192,7 @@ void GameState_GameOver::DrawForeground(lumora::IView& view)
         view.EndTransform();
     transformed = false;
     if (newHiscore)
-        world.GetPlayers().DrawHud(view);
+        world.GetPlayers().DrawHud(view, ReadHiscore(services.GetGameConfig()));
 }
 
 void GameState_GameOver::OnBack()

@@ -11,6 +11,7 @@
 #include "engine/system/PerformanceProfiler.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/Hiscore.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
 
@@ -98,7 +99,10 @@ void GameState_InGame::Draw(lumora::IView* view)
         drawing = false;
     }
     else
+    {
         world.Draw(*view);
+        world.DrawHud(*view, ReadHiscore(services.GetGameConfig()));
+    }
     view->DrawText(FontDefault, 24.0f, 0.0f, 100.0f, 1000.0f, 1000.0f, debugText, 0,
                    lumora::Colour(0, 255, 128, 255));
 }

@@ -11,6 +11,7 @@
 #include "engine/resources/ISpriteResource.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/Hiscore.h"
 #include "game/world/World.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ void GameState_MenuBASE::DrawClear(lumora::IView& view)
     const float level = GetLevel();
     view.Clear(Colour(0, 0, 0, 255));
     world.Draw(view);
+    world.DrawHud(view, ReadHiscore(services.GetGameConfig()));
     // As a game starts or resumes, the overlay fades out with the menu.
     DrawDarkening(view, host.GetCurrentState() == states.InGame ? level / 100.0f : 1.0f);
     if (host.IsStartupFade())

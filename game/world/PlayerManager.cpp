@@ -1,11 +1,9 @@
-// The ship slots: reset, update and draw, the head-up display, the camera target, the level's end and the
-// high score.
+// The ship slots: reset, update and draw, the head-up display, the camera target and the level's end.
 #include "game/world/PlayerManager.h"
 
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
-#include "engine/profiles/IGameConfig.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "game/flow/GameResources.h"
@@ -14,23 +12,13 @@
 #include "game/world/World.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 using lumora::Colour;
 
 namespace
 {
-const char* const hiscoreKey = "hiscore";
 constexpr float livesIconScale = 0.45f;
-
-// The profile's high score; a damaged profile's negative value counts as none.
-std::int64_t ReadHiscore(lumora::IGameConfig* config)
-{
-    if (config == nullptr)
-        return 0;
-    return std::max(config->GetInt(hiscoreKey, 0), 0);
-}
 
 void DrawEnergyGauge(lumora::IView& view, float w, float h, float shownEnergy)
 {
@@ -126,7 +114,7 @@ void PlayerManager::DrawLights(lumora::IView& view, float scrollX)
         ship.DrawLights(view, scrollX);
 }
 
-void PlayerManager::DrawHud(lumora::IView& view)
+void PlayerManager::DrawHud(lumora::IView& view, std::int64_t hiscore)
 {
     lumora::CodeBlockTimer block("PlayerManager Hud");
     const float w = world.GetViewWidth();
@@ -137,8 +125,7 @@ void PlayerManager::DrawHud(lumora::IView& view)
         DrawEnergyGauge(view, w, h, ship.shownEnergy);
 
     DrawScoreText(view, w, h, PadScore(ship.score), 0);
-    DrawScoreText(view, w, h, "HI " + PadScore(ReadHiscore(world.GetServices().GetGameConfig())),
-                  lumora::AlignRight);
+    DrawScoreText(view, w, h, "HI " + PadScore(hiscore), lumora::AlignRight);
 
     // The lives row, bottom right; the last icon stands for the ship in play and shows
     // its explosion while it explodes.
@@ -178,22 +165,4 @@ void PlayerManager::EndLevel()
             ship.SetState(PlayerState_SpinOff::Instance());
         ship.levelOver = true;
     }
-}
-
-PlayerManager::HiscoreResult PlayerManager::StoreHiscore()
-{
-    lumora::IGameConfig* config = world.GetServices().GetGameConfig();
-    if (config == nullptr)
-        return HiscoreResult::NotBeaten;
-    const std::int64_t hiscore = ReadHiscore(config);
-    for (Player& ship : ships)
-    {
-        if (static_cast<std::int64_t>(ship.score) > hiscore)
-        {
-            const std::uint32_t stored = std::min<std::uint32_t>(ship.score, INT_MAX);
-            return config->SetInt(hiscoreKey, static_cast<int>(stored), false) ? HiscoreResult::Saved
-                                                                               : HiscoreResult::NotSaved;
-        }
-    }
-    return HiscoreResult::NotBeaten;
 }

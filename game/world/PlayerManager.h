@@ -28,20 +28,12 @@ public:
     void Update();
     void Draw(lumora::IView& view, float scrollX);
     void DrawLights(lumora::IView& view, float scrollX);
-    void DrawHud(lumora::IView& view);
+    // The energy gauge, the scores beside the given high score, and the lives.
+    void DrawHud(lumora::IView& view, std::int64_t hiscore);
     // The camera's scrollX for the current view width.
     float GetCameraTarget();
     // Sends ships that may leave into spin-off and marks the level over.
     void EndLevel();
-    enum class HiscoreResult
-    {
-        NotBeaten,
-        Saved,
-        // Kept for this run, but the pilot's profile could not be written.
-        NotSaved,
-    };
-    // Stores the first ship score above the profile's "hiscore" and saves the profile.
-    HiscoreResult StoreHiscore();
 
 private:
     World& world;

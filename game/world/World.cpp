@@ -196,7 +196,13 @@ void World::Draw(lumora::IView& view)
         explosions.DrawLights("Explosion (Missiles)", view, offset);
         agentMissiles.DrawLights("Agent Missiles", view, offset);
     }
-    players.DrawHud(view);
+}
+
+void World::DrawHud(lumora::IView& view, std::int64_t hiscore)
+{
+    if (!active)
+        return;
+    players.DrawHud(view, hiscore);
     agents.DrawHud(view);
 }
 

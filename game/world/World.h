@@ -44,7 +44,10 @@ public:
     // Ends play and returns every pool, ship and spawner to its start; the background carries on.
     void Reset();
     void Update();
+    // The background and, during play, every pool.
     void Draw(lumora::IView& view);
+    // During play, the ships' and the agents' head-up displays over the scene, with the pilot's high score.
+    void DrawHud(lumora::IView& view, std::int64_t hiscore);
     void CheckCollisions();
 
     lumora::IGameServices& GetServices() { return services; }

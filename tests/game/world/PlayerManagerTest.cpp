@@ -1,7 +1,6 @@
-// The ship slots: reset, the camera target, the level's end, the high score and the head-up display.
+// The ship slots: reset, the camera target, the level's end and the head-up display.
 #include "game/world/PlayerManager.h"
 
-#include "engine/profiles/IGameConfig.h"
 #include "game/world/ShipTestWorld.h"
 #include "support/RecordingView.h"
 
@@ -101,65 +100,24 @@ TEST(PlayerManagerTest, EndLevelLetsAnExplodingShipFinishWithoutRespawning)
     EXPECT_EQ(ship.state, &PlayerState_NotInUse::Instance());
 }
 
-struct HiscoreCase
-{
-    const char* name;
-    int stored; // 0 with nothing stored
-    bool storedAtAll;
-    std::uint32_t score0;
-    std::uint32_t score1;
-    bool written;
-    int after;
-};
-
-class PlayerManagerHiscoreTest : public ::testing::TestWithParam<HiscoreCase>
-{
-};
-
-TEST_P(PlayerManagerHiscoreTest, FirstShipAboveTheProfileScoreIsStored)
-{
-    const HiscoreCase& c = GetParam();
-    ShipTestWorld t;
-    lumora::IGameConfig* config = t.services.GetGameConfig();
-    if (c.storedAtAll)
-        config->SetInt("hiscore", c.stored, true);
-    PlayerManager& players = t.world->GetPlayers();
-    players.GetPlayer(0).score = c.score0;
-    players.GetPlayer(1).score = c.score1;
-    EXPECT_EQ(players.StoreHiscore() != PlayerManager::HiscoreResult::NotBeaten, c.written);
-    EXPECT_EQ(config->GetInt("hiscore", -1), c.storedAtAll || c.written ? c.after : -1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Hiscores, PlayerManagerHiscoreTest,
-    ::testing::Values(HiscoreCase{"NoneStoredYet", 0, false, 10, 0, true, 10},
-                      HiscoreCase{"Beaten", 500, true, 600, 0, true, 600},
-                      HiscoreCase{"Equalled", 500, true, 500, 0, false, 500},
-                      HiscoreCase{"NotReached", 500, true, 400, 0, false, 500},
-                      HiscoreCase{"ShipZeroFirst", 500, true, 600, 900, true, 600},
-                      HiscoreCase{"ShipOneWhenZeroFallsShort", 500, true, 100, 900, true, 900},
-                      HiscoreCase{"ZeroScoreNeverStored", 0, false, 0, 0, false, -1},
-                      HiscoreCase{"DamagedNegativeValueIsBeaten", -7, true, 1, 0, true, 1},
-                      HiscoreCase{"HugeScoreIsCapped", 5, true, 3000000000u, 0, true, 2147483647}),
-    [](const ::testing::TestParamInfo<HiscoreCase>& info) { return info.param.name; });
-
 class PlayerManagerHudTest : public ::testing::Test
 {
 protected:
     void DrawHud()
     {
         view.calls.clear();
-        t.world->GetPlayers().DrawHud(view);
+        t.world->GetPlayers().DrawHud(view, hiscore);
     }
     std::vector<lumora_test::RecordingView::Call> Texts() const { return view.Only("Text"); }
 
     ShipTestWorld t;
     lumora_test::RecordingView view;
+    std::int64_t hiscore = 0;
 };
 
 TEST_F(PlayerManagerHudTest, ScoreAndHighScoreArePaddedToSixDigitsWithShadows)
 {
-    t.services.GetGameConfig()->SetInt("hiscore", 4321, true);
+    hiscore = 4321;
     t.Ship().score = 1234;
     DrawHud();
     const auto texts = Texts();

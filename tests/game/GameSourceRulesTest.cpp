@@ -1,6 +1,7 @@
 // Keeps the game headless and deterministic: no file under game/ may include a window, graphics or audio
 // library header, or read a clock. The game reaches those only through the engine's interfaces and counts
-// frames, so that tests and benchmarks step it without a window and every run is the same.
+// frames, so that tests and benchmarks step it without a window and every run is the same. Nor may it reach
+// for a process-wide world or entity register: each entity, pool and spawner is handed its world.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -103,6 +104,8 @@ const std::vector<Rule>& Rules()
          false},
         {"a window library clock", std::regex(R"(\bsf\s*::\s*(Clock|Time|sleep)\b)"), false},
         {"the engine's stopwatch", std::regex(R"(\bMicrosecondStopwatch\b)"), false},
+        {"a process-wide world or entity register",
+         std::regex(R"(\b(World|EntityRegister)\s*::\s*(Get|Exists|CreateProcessWide)\s*\()"), false},
     };
     return rules;
 }
@@ -154,6 +157,12 @@ TEST(GameSourceRulesTest, TheCheckCatchesPlatformHeadersAndClockReadsButNotLookA
         {"const char* s = R\"(clock())\";\n", false},
         {"stateTimer -= lumora::SecondsPerFrame; RunTime(); player.time(3);\n", false},
         {"float playTime = GetPlayTime();\n", false},
+        {"MissileManager& pool = World::Get().GetShrapnel();\n", true},
+        {"if (World :: Exists()) return;\n", true},
+        {"World& world = World::CreateProcessWide(engine);\n", true},
+        {"Entity* e = EntityRegister::Get().Lookup(id);\n", true},
+        {"MissileManager& pool = source.GetWorld().GetShrapnel();\n", false},
+        {"const float w = world.GetViewWidth(); GameStates::CreateProcessWide(e, h, w);\n", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!Breaches("snippet", c.source).empty(), c.breach) << c.source;

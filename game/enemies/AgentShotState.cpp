@@ -24,6 +24,12 @@ constexpr float splashLast = 22.0f;
 constexpr float homingAcceleration = 0.2f;
 constexpr float homingTurnRate = 0.7f;
 
+// A splash keeps the sprite set of the bullet it was.
+const AnimationDesign splash = {keepSpriteSet, splashFirst, 0.5f, splashLast, false, true, &DrawGreenLight};
+const AnimationDesign homingSplash = {keepSpriteSet, splashFirst,     0.5f, splashLast, false,
+                                      true,          &DrawOrangeLight};
+const AnimationDesign muzzleFlash = {SpritePlasmaShot, 6.0f, 1.0f, loopLast, false, true, &DrawGreenLight};
+
 void PlaceAtParent(Missile& missile)
 {
     if (missile.parent != nullptr)
@@ -198,27 +204,17 @@ AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Inst
     return instance;
 }
 
+const AnimationDesign& AgentShotState_PlasmaBulletExplosion::Design() const
+{
+    return splash;
+}
+
 void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
 {
-    missile.frame = splashFirst;
+    MissileState_AnimateThenFree::Enter(missile);
     missile.vx = -missile.vx * 0.5f;
     missile.vy = -missile.vy * 0.5f;
     PlayEnemySound(3, SoundPlasmaHit, 25.0f, 1.0f);
-}
-
-void AgentShotState_PlasmaBulletExplosion::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 0.5f, splashLast))
-    {
-        Free(missile);
-        return;
-    }
-    missile.Move();
-}
-
-void AgentShotState_PlasmaBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawGreenLight(missile, view, scrollX);
 }
 
 AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExplosion::Instance()
@@ -227,18 +223,17 @@ AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExp
     return instance;
 }
 
+const AnimationDesign& AgentShotState_PlasmaBulletHomingExplosion::Design() const
+{
+    return homingSplash;
+}
+
 void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
 {
-    missile.frame = splashFirst;
+    MissileState_AnimateThenFree::Enter(missile);
     missile.vx = -missile.vx * 0.25f;
     missile.vy = -missile.vy * 0.25f;
     PlayEnemySound(3, SoundPlasmaHit, 25.0f, 0.8f);
-}
-
-void AgentShotState_PlasmaBulletHomingExplosion::DrawLights(Missile& missile, lumora::IView& view,
-                                                            float scrollX)
-{
-    DrawOrangeLight(missile, view, scrollX);
 }
 
 AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::Instance()
@@ -247,24 +242,13 @@ AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::
     return instance;
 }
 
+const AnimationDesign& AgentShotState_PlasmaBulletMuzzleFlash::Design() const
+{
+    return muzzleFlash;
+}
+
 void AgentShotState_PlasmaBulletMuzzleFlash::Enter(Missile& missile)
 {
-    missile.frame = 6.0f;
-    missile.spriteSet = SpritePlasmaShot;
+    MissileState_AnimateThenFree::Enter(missile);
     missile.scale = 1.8f;
-}
-
-void AgentShotState_PlasmaBulletMuzzleFlash::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 1.0f, loopLast))
-    {
-        Free(missile);
-        return;
-    }
-    missile.Move();
-}
-
-void AgentShotState_PlasmaBulletMuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawGreenLight(missile, view, scrollX);
 }

@@ -2,7 +2,7 @@
 // the "Agent Missiles" pool.
 #pragma once
 
-#include "game/world/MissileState.h"
+#include "game/world/MissileState_AnimateThenFree.h"
 
 class AgentShotState_PlasmaBullet : public MissileState
 {
@@ -45,29 +45,33 @@ public:
 };
 
 // The splash of a plain or mini bullet: bounces back at half speed while it plays.
-class AgentShotState_PlasmaBulletExplosion : public MissileState
+class AgentShotState_PlasmaBulletExplosion : public MissileState_AnimateThenFree
 {
 public:
     static AgentShotState_PlasmaBulletExplosion& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
 // The splash of a homing bullet: bounces back at a quarter of its speed.
-class AgentShotState_PlasmaBulletHomingExplosion : public AgentShotState_PlasmaBulletExplosion
+class AgentShotState_PlasmaBulletHomingExplosion : public MissileState_AnimateThenFree
 {
 public:
     static AgentShotState_PlasmaBulletHomingExplosion& Instance();
     void Enter(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
-class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState
+class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState_AnimateThenFree
 {
 public:
     static AgentShotState_PlasmaBulletMuzzleFlash& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };

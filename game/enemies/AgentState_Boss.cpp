@@ -111,6 +111,20 @@ void AgentState_BossFamily_BASE::Bank(Agent& agent, const BossDesign& design)
     agent.BankFrame(58.0f, 70.0f, 82.0f, design.topSpeed * EnemyDifficulty().gameSpeed);
 }
 
+void AgentState_BossFamily_BASE::Finish(Agent& agent, const BossDesign& design)
+{
+    Smoke(agent);
+    EngineSound(agent, design);
+    Bank(agent, design);
+}
+
+void AgentState_BossFamily_BASE::FireAndFinish(Agent& agent, const BossDesign& design)
+{
+    FadeGlow(agent);
+    Fire(agent, design);
+    Finish(agent, design);
+}
+
 void AgentState_BossFamily_BASE::EnterFlyingUp(Agent& agent, const BossDesign& design)
 {
     const Difficulty& level = EnemyDifficulty();
@@ -171,11 +185,7 @@ void AgentState_BossFamily_BASE::UpdateHovering(Agent& agent, const BossDesign& 
         agent.vy -= 0.5f * a;
     agent.ClampVelocity(design.topSpeed * a, design.topSpeed * a);
     agent.Move();
-    FadeGlow(agent);
-    Fire(agent, design);
-    Smoke(agent);
-    EngineSound(agent, design);
-    Bank(agent, design);
+    FireAndFinish(agent, design);
 }
 
 void AgentState_BossFamily_BASE::EnterChargeAttack(Agent& agent)
@@ -187,11 +197,7 @@ void AgentState_BossFamily_BASE::UpdateChargeAttack(Agent& agent, const BossDesi
 {
     SteerChargeAttack(agent);
     agent.Move();
-    FadeGlow(agent);
-    Fire(agent, design);
-    Smoke(agent);
-    EngineSound(agent, design);
-    Bank(agent, design);
+    FireAndFinish(agent, design);
     if (CountDown(agent.attackValue))
         agent.SetState(design.hovering());
 }

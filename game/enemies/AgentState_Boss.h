@@ -106,6 +106,10 @@ protected:
     static void Smoke(Agent& agent);
     static void EngineSound(Agent& agent, const BossDesign& design);
     static void Bank(Agent& agent, const BossDesign& design);
+    // Smoke, engine sound and banking: the end of most updates, after the glow and any firing.
+    static void Finish(Agent& agent, const BossDesign& design);
+    // The end of an update that fires: the glow fades, the guns fire, then Finish.
+    static void FireAndFinish(Agent& agent, const BossDesign& design);
     // Rising into place, swaying, until it is at the hover line between two bursts.
     static void EnterFlyingUp(Agent& agent, const BossDesign& design);
     static void UpdateFlyingUp(Agent& agent, const BossDesign& design);
@@ -141,6 +145,15 @@ template <class Boss> class AgentState_BossFamily_ChargeAttack : public Boss
 public:
     void Enter(Agent& agent) override { this->EnterChargeAttack(agent); }
     void Update(Agent& agent) override { this->UpdateChargeAttack(agent, this->Design()); }
+};
+
+// The final dive, in which the boss can be destroyed; where it leaves the playfield is the boss's own Update.
+template <class Boss> class AgentState_BossFamily_ChargeAttackFinal : public Boss
+{
+public:
+    // The dive always gives the ship a last chance.
+    void Enter(Agent& agent) override { RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints); }
+    bool TakeDamage(Agent& agent, float damage) override { return this->TakeFinalDiveDamage(agent, damage); }
 };
 
 // Burning before the blast: the hull darkens to a quarter of its brightness as the dying time runs out.

@@ -142,12 +142,6 @@ AgentState_Destroyer_ChargeAttackFinal& AgentState_Destroyer_ChargeAttackFinal::
     return instance;
 }
 
-void AgentState_Destroyer_ChargeAttackFinal::Enter(Agent& agent)
-{
-    // The dive always gives the ship a last chance.
-    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
-}
-
 void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
 {
     SteerFinalDive(agent);
@@ -158,16 +152,7 @@ void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FadeGlow(agent);
-    Fire(agent, destroyer);
-    Smoke(agent);
-    EngineSound(agent, destroyer);
-    Bank(agent, destroyer);
-}
-
-bool AgentState_Destroyer_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
-{
-    return TakeFinalDiveDamage(agent, damage);
+    FireAndFinish(agent, destroyer);
 }
 
 AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()

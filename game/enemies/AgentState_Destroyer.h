@@ -44,14 +44,12 @@ public:
     static AgentState_Destroyer_ChargeAttack& Instance();
 };
 
-class AgentState_Destroyer_ChargeAttackFinal : public AgentState_Destroyer_BASE
+class AgentState_Destroyer_ChargeAttackFinal
+    : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Destroyer_BASE>
 {
 public:
     static AgentState_Destroyer_ChargeAttackFinal& Instance();
-    void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
-    // The one state in which the Destroyer can be destroyed.
-    bool TakeDamage(Agent& agent, float damage) override;
 };
 
 class AgentState_Destroyer_GameOverExit : public AgentState_Destroyer_BASE

@@ -181,13 +181,6 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
     agent.fireTimer = dreadnoughtSilentFireTimer;
 }
 
-void AgentState_Dreadnought_BASE::Finish(Agent& agent)
-{
-    Smoke(agent);
-    EngineSound(agent, dreadnought);
-    Bank(agent, dreadnought);
-}
-
 // ---- flying states ----
 
 AgentState_Dreadnought_FlyingUp& AgentState_Dreadnought_FlyingUp::Instance()
@@ -248,11 +241,6 @@ AgentState_Dreadnought_ChargeAttackFinal& AgentState_Dreadnought_ChargeAttackFin
     return instance;
 }
 
-void AgentState_Dreadnought_ChargeAttackFinal::Enter(Agent& agent)
-{
-    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
-}
-
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
 {
     SteerFinalDive(agent);
@@ -264,14 +252,7 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FadeGlow(agent);
-    Fire(agent, dreadnought);
-    Finish(agent);
-}
-
-bool AgentState_Dreadnought_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
-{
-    return TakeFinalDiveDamage(agent, damage);
+    FireAndFinish(agent, dreadnought);
 }
 
 AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instance()
@@ -286,13 +267,14 @@ void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
+    // Unlike the Destroyer it may start above the screen, withdrawn to repair: only the bottom edge frees it.
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 AgentState_Dreadnought_Retreat& AgentState_Dreadnought_Retreat::Instance()
@@ -329,7 +311,7 @@ void AgentState_Dreadnought_Retreat::Update(Agent& agent)
     agent.ClampVelocity(dreadnought.topSpeed * a, dreadnought.topSpeed * a);
     agent.Move();
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 AgentState_Dreadnought_FiringAttack& AgentState_Dreadnought_FiringAttack::Instance()
@@ -378,7 +360,7 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
         }
     }
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 // ---- destruction ----

@@ -26,8 +26,6 @@ public:
 
 protected:
     const BossDesign& Design() const override;
-    // Smoke, engine sound and banking: the end of most updates, after the glow and any firing.
-    static void Finish(Agent& agent);
 };
 
 class AgentState_Dreadnought_FlyingUp : public AgentState_BossFamily_FlyingUp<AgentState_Dreadnought_BASE>
@@ -57,14 +55,12 @@ public:
     static AgentState_Dreadnought_ChargeAttack& Instance();
 };
 
-class AgentState_Dreadnought_ChargeAttackFinal : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_ChargeAttackFinal
+    : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Dreadnought_BASE>
 {
 public:
     static AgentState_Dreadnought_ChargeAttackFinal& Instance();
-    void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
-    // The one state in which the Dreadnought can be destroyed.
-    bool TakeDamage(Agent& agent, float damage) override;
 };
 
 class AgentState_Dreadnought_GameOverExit : public AgentState_Dreadnought_BASE

@@ -4,6 +4,9 @@
 
 #include "game/world/MissileState_AnimateThenFree.h"
 
+struct PlasmaBulletDesign;
+
+// The plain bullet; the mini bullet is the same shot with its own design numbers.
 class AgentShotState_PlasmaBullet : public MissileState
 {
 public:
@@ -14,8 +17,11 @@ public:
     bool IsCollidable() override { return true; }
     // Splashes on what can be hit; vanishes on anything else.
     void OnCollision(Missile& missile, Entity& other, float damage) override;
-    float GetMass() override { return 100.0f; }
+    float GetMass() override;
     float GetDamage(Missile& missile) override;
+
+protected:
+    virtual const PlasmaBulletDesign& Design() const;
 };
 
 // Smaller and faster: the mini-interceptors' shot.
@@ -23,11 +29,9 @@ class AgentShotState_MiniPlasmaBullet : public AgentShotState_PlasmaBullet
 {
 public:
     static AgentShotState_MiniPlasmaBullet& Instance();
-    void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
-    float GetMass() override { return 75.0f; }
-    float GetDamage(Missile& missile) override;
+
+protected:
+    const PlasmaBulletDesign& Design() const override;
 };
 
 // Steers towards the first ship and speeds up without limit; louder as it closes in.

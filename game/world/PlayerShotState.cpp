@@ -46,8 +46,9 @@ constexpr SubBomb subBombs[] = {
     {-0.25f, 0.6f, 0.15f}, {-0.125f, 0.85f, 0.2f}, {0.125f, 0.85f, 0.2f}, {0.25f, 0.6f, 0.15f}};
 
 // The flash is carried by the ship, which places it at the guns every frame.
-const AnimationDesign muzzleFlash = {SpritePlayershotBlast, 9.0f, 0.5f, 12.0f, false, false,
-                                     &DrawBlueShotLight};
+const AnimationDesign muzzleFlash = {
+    SpritePlayershotBlast, 9.0f, 0.5f, 12.0f, false, false, &DrawBlueShotLight,
+};
 const AnimationDesign spentShot = {SpritePlayershotBlast, 9.0f, 0.5f, 22.0f, false, true, &DrawBlueShotLight};
 } // namespace
 

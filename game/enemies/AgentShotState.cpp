@@ -81,7 +81,7 @@ void Rebound(Missile& missile, float share, float pitch)
 {
     missile.vx = -missile.vx * share;
     missile.vy = -missile.vy * share;
-    PlayEnemySound(3, SoundPlasmaHit, 25.0f, pitch);
+    PlayEnemySound(missile, 3, SoundPlasmaHit, 25.0f, pitch);
 }
 
 void Splash(Missile& missile, Entity& other, MissileState& splash)
@@ -109,7 +109,7 @@ void AgentShotState_PlasmaBullet::Enter(Missile& missile)
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShot;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundPlasma, 20.0f, Design().pitch);
+    PlayEnemySound(missile, 3, SoundPlasma, 20.0f, Design().pitch);
 }
 
 void AgentShotState_PlasmaBullet::Update(Missile& missile)
@@ -132,9 +132,9 @@ float AgentShotState_PlasmaBullet::GetMass()
     return Design().mass;
 }
 
-float AgentShotState_PlasmaBullet::GetDamage(Missile&)
+float AgentShotState_PlasmaBullet::GetDamage(Missile& missile)
 {
-    return Design().damage * EnemyDifficulty().enemyShotDamage;
+    return Design().damage * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 AgentShotState_MiniPlasmaBullet& AgentShotState_MiniPlasmaBullet::Instance()
@@ -159,7 +159,7 @@ void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShotHoming;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundMissile, 20.0f, 1.0f);
+    PlayEnemySound(missile, 3, SoundMissile, 20.0f, 1.0f);
 }
 
 void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
@@ -172,7 +172,7 @@ void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
     if (AnimateForward(missile, 0.5f, loopLast))
         missile.frame = loopFirst;
 
-    World& world = World::Get();
+    World& world = missile.GetWorld();
     const float a = world.GetDifficulty().gameSpeed;
     float heading = std::atan2(missile.vx, -missile.vy) / degreesToRadians;
     const float speed = std::sqrt(missile.vx * missile.vx + missile.vy * missile.vy) + homingAcceleration * a;
@@ -211,9 +211,9 @@ void AgentShotState_PlasmaBulletHoming::OnCollision(Missile& missile, Entity& ot
     Splash(missile, other, AgentShotState_PlasmaBulletHomingExplosion::Instance());
 }
 
-float AgentShotState_PlasmaBulletHoming::GetDamage(Missile&)
+float AgentShotState_PlasmaBulletHoming::GetDamage(Missile& missile)
 {
-    return 60.0f * EnemyDifficulty().enemyShotDamage;
+    return 60.0f * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Instance()

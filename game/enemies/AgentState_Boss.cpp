@@ -48,9 +48,9 @@ void AgentState_BossFamily_BASE::Kill(Agent& agent)
     agent.SetState(Design().dying());
 }
 
-std::int32_t AgentState_BossFamily_BASE::GetScore(Agent&)
+std::int32_t AgentState_BossFamily_BASE::GetScore(Agent& agent)
 {
-    return ScaledScore(Design().score);
+    return ScaledScore(agent, Design().score);
 }
 
 bool AgentState_BossFamily_BASE::TakeDamage(Agent& agent, float damage)
@@ -76,7 +76,7 @@ void AgentState_BossFamily_BASE::FadeGlow(Agent& agent)
 
 void AgentState_BossFamily_BASE::Fire(Agent& agent, const BossDesign& design)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     if (!CountDown(agent.fireTimer))
         return;
     FireAtFirstShip(agent, design.shot(), bossShotSpeed * level.enemyShotSpeed);
@@ -97,7 +97,7 @@ void AgentState_BossFamily_BASE::Fire(Agent& agent, const BossDesign& design)
 
 void AgentState_BossFamily_BASE::Smoke(Agent& agent)
 {
-    if (agent.hitPoints <= bossLowHitPoints && World::Get().GetFrameCount() % 2 == 0)
+    if (agent.hitPoints <= bossLowHitPoints && agent.GetWorld().GetFrameCount() % 2 == 0)
         LaunchDamageSmoke(agent);
 }
 
@@ -108,7 +108,7 @@ void AgentState_BossFamily_BASE::EngineSound(Agent& agent, const BossDesign& des
 
 void AgentState_BossFamily_BASE::Bank(Agent& agent, const BossDesign& design)
 {
-    agent.BankFrame(58.0f, 70.0f, 82.0f, design.topSpeed * EnemyDifficulty().gameSpeed);
+    agent.BankFrame(58.0f, 70.0f, 82.0f, design.topSpeed * EnemyDifficulty(agent).gameSpeed);
 }
 
 void AgentState_BossFamily_BASE::Finish(Agent& agent, const BossDesign& design)
@@ -127,7 +127,7 @@ void AgentState_BossFamily_BASE::FireAndFinish(Agent& agent, const BossDesign& d
 
 void AgentState_BossFamily_BASE::EnterFlyingUp(Agent& agent, const BossDesign& design)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     agent.hitPoints = design.hitPoints;
     agent.spriteSet = design.spriteSet;
     agent.frame = 12.0f;
@@ -139,7 +139,7 @@ void AgentState_BossFamily_BASE::EnterFlyingUp(Agent& agent, const BossDesign& d
 
 void AgentState_BossFamily_BASE::UpdateFlyingUp(Agent& agent, const BossDesign& design)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vx += agent.sway;
     if (std::abs(agent.vx) >= design.topSpeed * a)
         agent.sway = -agent.sway;
@@ -159,25 +159,25 @@ void AgentState_BossFamily_BASE::UpdateFlyingUp(Agent& agent, const BossDesign& 
 
 void AgentState_BossFamily_BASE::SteerSideways(Agent& agent, float amount)
 {
-    if (FirstShipIsTarget())
-        agent.vx += StepTowards(agent.x, FirstShip().x, amount);
+    if (FirstShipIsTarget(agent))
+        agent.vx += StepTowards(agent.x, FirstShip(agent).x, amount);
     else
-        agent.Decelerate(0.1f * EnemyDifficulty().gameSpeed, 0.0f);
+        agent.Decelerate(0.1f * EnemyDifficulty(agent).gameSpeed, 0.0f);
 }
 
 void AgentState_BossFamily_BASE::EnterHovering(Agent& agent, const BossDesign& design)
 {
-    agent.fireTimer = design.burstPause * EnemyDifficulty().enemyFireDelay;
+    agent.fireTimer = design.burstPause * EnemyDifficulty(agent).enemyFireDelay;
 }
 
 void AgentState_BossFamily_BASE::UpdateHovering(Agent& agent, const BossDesign& design)
 {
-    if (!AnyShipInPlay())
+    if (!AnyShipInPlay(agent))
     {
         agent.SetState(design.gameOverExit());
         return;
     }
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= design.hoverLine)
         agent.Decelerate(0.0f, 0.5f * a);
@@ -219,12 +219,12 @@ void AgentState_BossFamily_Dying::Enter(Agent& agent)
 void AgentState_BossFamily_Dying::Update(Agent& agent)
 {
     const BossDesign& design = Design();
-    const std::uint32_t frameCount = World::Get().GetFrameCount();
+    const std::uint32_t frameCount = agent.GetWorld().GetFrameCount();
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, design.dyingBlastScaleMin,
                              design.dyingBlastScaleMax);
     if (frameCount % 6 == 0)
-        PlayEnemySound(4, 7, design.dyingRumbleVolume, 1.0f);
+        PlayEnemySound(agent, 4, 7, design.dyingRumbleVolume, 1.0f);
     agent.Move();
     if (CountDown(agent.fireTimer))
         agent.SetState(design.explosion());
@@ -259,14 +259,14 @@ void AgentState_BossFamily_Explosion::Enter(Agent& agent)
         const BossDebris& debris = design.debris[i];
         SpawnDebrisScaled(agent, debris.count, debris.kind, debris.scale, debris.speedFactor);
     }
-    const float shipShapedScale =
-        World::Get().GetShrapnel().GetRandom().Range(design.shipShapedScaleMin, design.shipShapedScaleMax);
+    const float shipShapedScale = agent.GetWorld().GetShrapnel().GetRandom().Range(design.shipShapedScaleMin,
+                                                                                   design.shipShapedScaleMax);
     SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale,
                       design.shipShapedSpeedFactor);
     agent.frame = 0.0f;
     agent.spriteSet = 18;
     agent.scale *= 2.0f;
-    PlayEnemySound(4, 9, design.blastVolume, 1.0f);
+    PlayEnemySound(agent, 4, 9, design.blastVolume, 1.0f);
 }
 
 void AgentState_BossFamily_Explosion::Update(Agent& agent)

@@ -106,7 +106,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
 {
     if (agent.vx == 0.0f)
     {
-        if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
+        if (AnimateForward(agent, 0.5f * EnemyDifficulty(agent).enemySpeed, 58.0f))
             agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
     else
@@ -163,7 +163,7 @@ AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()
 
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();

@@ -32,8 +32,8 @@ constexpr std::int32_t dreadnoughtSpriteSet = 14;
 // One cannon's shot straight down, with its muzzle flash; either is skipped when the pool is full.
 void FireSalvo(Agent& agent, float dx, float dy)
 {
-    const Difficulty& level = EnemyDifficulty();
-    MissileManager& missiles = World::Get().GetAgentMissiles();
+    const Difficulty& level = EnemyDifficulty(agent);
+    MissileManager& missiles = agent.GetWorld().GetAgentMissiles();
     const float muzzleX = agent.x + agent.scale * dx;
     const float muzzleY = agent.y + agent.scale * dy;
     if (Missile* bullet = missiles.FindFree())
@@ -151,12 +151,12 @@ void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t
 
 void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
 {
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     AgentManager& agents = world.GetAgents();
     Agent* fighter = agents.GetFreeAgent();
     if (fighter != nullptr)
     {
-        const float a = EnemyDifficulty().gameSpeed;
+        const float a = EnemyDifficulty(agent).gameSpeed;
         // The hangars sit about a third of the hull's width out from the centre.
         // Without the hull's sprite the fighters leave from its centre.
         lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
@@ -167,8 +167,8 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
         const float offset = width * 0.34375f * agent.scale;
         const float launchX = right ? agent.x + offset : agent.x - offset;
         float vx = agent.vx * 0.5f;
-        if (FirstShipIsTarget())
-            vx += StepTowards(launchX, FirstShip().x, 1.25f * a);
+        if (FirstShipIsTarget(agent))
+            vx += StepTowards(launchX, FirstShip(agent).x, 1.25f * a);
         const float launchY = agent.y + agent.scale * 24.0f;
         fighter->Reset();
         fighter->x = launchX;
@@ -212,7 +212,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
             agent.frame = 25.0f;
         }
     }
-    else if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
+    else if (AnimateForward(agent, 0.5f * EnemyDifficulty(agent).enemySpeed, 58.0f))
     {
         agent.SetState(AgentState_Dreadnought_Hovering::Instance());
         // It waits silently for its first command.
@@ -248,7 +248,7 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {
         // Out through the bottom: the Dreadnought has escaped and the level is over.
-        World::Get().GetPlayers().EndLevel();
+        agent.GetWorld().GetPlayers().EndLevel();
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
@@ -263,7 +263,7 @@ AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instan
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
@@ -293,7 +293,7 @@ void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
 
 void AgentState_Dreadnought_Retreat::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= repairHeight)
     {
@@ -329,7 +329,7 @@ void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
 
 void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     SteerSideways(agent, 0.5f * a);
     if (agent.y >= 600.0f)
@@ -390,7 +390,7 @@ const BossDesign& AgentState_Dreadnought_Explosion::Design() const
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
 {
     AgentState_BossFamily_Explosion::Enter(agent);
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
 }

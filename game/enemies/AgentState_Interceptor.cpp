@@ -272,178 +272,57 @@ void AgentState_InterceptorFamily_BASE::Kill(Agent& agent)
         agent.scale = 0.85f;
 }
 
-const InterceptorDesign& AgentState_Interceptor_BASE::Design() const
+const InterceptorDesign& AgentState_InterceptorFamily_BASE::Design() const
 {
-    return interceptor;
+    return Size() == InterceptorSize::Interceptor ? interceptor : miniInterceptor;
 }
 
-const InterceptorDesign& AgentState_MiniInterceptor_BASE::Design() const
+void AgentState_InterceptorFamily_BASE::Enter(Agent& agent)
 {
-    return miniInterceptor;
+    const InterceptorDesign& design = Design();
+    switch (Phase())
+    {
+    case InterceptorPhase::FlyingDown:
+        EnterFlying(agent, design, diveFrame);
+        break;
+    case InterceptorPhase::Flip:
+        EnterFlipOrRoll(agent, design, flipFirst);
+        break;
+    case InterceptorPhase::Spin:
+        EnterFlipOrRoll(agent, design, rollFirst);
+        NewFireInterval(agent, design, design.climbFireFactor);
+        break;
+    case InterceptorPhase::FlyingUp:
+        agent.frame = climbFrame;
+        agent.spriteSet = design.spriteSet;
+        break;
+    case InterceptorPhase::SpinOffSideways:
+        EnterFlying(agent, design, spinFirst);
+        break;
+    }
 }
 
-AgentState_Interceptor_FlyingDown& AgentState_Interceptor_FlyingDown::Instance()
+void AgentState_InterceptorFamily_BASE::Update(Agent& agent)
 {
-    static AgentState_Interceptor_FlyingDown instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingDown::Enter(Agent& agent)
-{
-    EnterFlying(agent, interceptor, diveFrame);
-}
-
-void AgentState_Interceptor_FlyingDown::Update(Agent& agent)
-{
-    UpdateDive(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp_Flip& AgentState_Interceptor_FlyingUp_Flip::Instance()
-{
-    static AgentState_Interceptor_FlyingUp_Flip instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingUp_Flip::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, interceptor, flipFirst);
-}
-
-void AgentState_Interceptor_FlyingUp_Flip::Update(Agent& agent)
-{
-    UpdateFlip(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp_Spin& AgentState_Interceptor_FlyingUp_Spin::Instance()
-{
-    static AgentState_Interceptor_FlyingUp_Spin instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingUp_Spin::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, interceptor, rollFirst);
-    NewFireInterval(agent, interceptor, interceptor.climbFireFactor);
-}
-
-void AgentState_Interceptor_FlyingUp_Spin::Update(Agent& agent)
-{
-    UpdateRoll(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp& AgentState_Interceptor_FlyingUp::Instance()
-{
-    static AgentState_Interceptor_FlyingUp instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingUp::Enter(Agent& agent)
-{
-    agent.frame = climbFrame;
-    agent.spriteSet = interceptor.spriteSet;
-}
-
-void AgentState_Interceptor_FlyingUp::Update(Agent& agent)
-{
-    UpdateClimb(agent, interceptor);
-}
-
-AgentState_Interceptor_SpinOffSideways& AgentState_Interceptor_SpinOffSideways::Instance()
-{
-    static AgentState_Interceptor_SpinOffSideways instance;
-    return instance;
-}
-
-void AgentState_Interceptor_SpinOffSideways::Enter(Agent& agent)
-{
-    EnterFlying(agent, interceptor, spinFirst);
-}
-
-void AgentState_Interceptor_SpinOffSideways::Update(Agent& agent)
-{
-    UpdateSideways(agent, interceptor);
-}
-
-AgentState_MiniInterceptor_FlyingDown& AgentState_MiniInterceptor_FlyingDown::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingDown instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingDown::Enter(Agent& agent)
-{
-    EnterFlying(agent, miniInterceptor, diveFrame);
-}
-
-void AgentState_MiniInterceptor_FlyingDown::Update(Agent& agent)
-{
-    UpdateDive(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp_Flip& AgentState_MiniInterceptor_FlyingUp_Flip::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp_Flip instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Flip::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, miniInterceptor, flipFirst);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Flip::Update(Agent& agent)
-{
-    UpdateFlip(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp_Spin& AgentState_MiniInterceptor_FlyingUp_Spin::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp_Spin instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Spin::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, miniInterceptor, rollFirst);
-    NewFireInterval(agent, miniInterceptor, miniInterceptor.climbFireFactor);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Spin::Update(Agent& agent)
-{
-    UpdateRoll(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp& AgentState_MiniInterceptor_FlyingUp::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingUp::Enter(Agent& agent)
-{
-    agent.frame = climbFrame;
-    agent.spriteSet = miniInterceptor.spriteSet;
-}
-
-void AgentState_MiniInterceptor_FlyingUp::Update(Agent& agent)
-{
-    UpdateClimb(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_SpinOffSideways& AgentState_MiniInterceptor_SpinOffSideways::Instance()
-{
-    static AgentState_MiniInterceptor_SpinOffSideways instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_SpinOffSideways::Enter(Agent& agent)
-{
-    EnterFlying(agent, miniInterceptor, spinFirst);
-}
-
-void AgentState_MiniInterceptor_SpinOffSideways::Update(Agent& agent)
-{
-    UpdateSideways(agent, miniInterceptor);
+    const InterceptorDesign& design = Design();
+    switch (Phase())
+    {
+    case InterceptorPhase::FlyingDown:
+        UpdateDive(agent, design);
+        break;
+    case InterceptorPhase::Flip:
+        UpdateFlip(agent, design);
+        break;
+    case InterceptorPhase::Spin:
+        UpdateRoll(agent, design);
+        break;
+    case InterceptorPhase::FlyingUp:
+        UpdateClimb(agent, design);
+        break;
+    case InterceptorPhase::SpinOffSideways:
+        UpdateSideways(agent, design);
+        break;
+    }
 }
 
 void AgentState_InterceptorFamily_Explosion::Update(Agent& agent)

@@ -224,6 +224,7 @@ TEST(WorldTest, DrawsThePoolsInTheirOrder)
     f.LaunchShot(world.GetShrapnel(), 100, 100).spriteSet = 19;
     lumora_test::RecordingView view;
     world.Draw(view);
+    world.DrawHud(view, 0);
     std::vector<int> order;
     for (const auto& call : view.calls)
         if ((call.op == "Sprite" || call.op == "SpriteRotated") && call.set != 4 && call.set != 22)

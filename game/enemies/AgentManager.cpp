@@ -2,7 +2,7 @@
 #include "game/enemies/AgentManager.h"
 
 #include "engine/system/PerformanceProfiler.h"
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/input/FixedControlTable.h"
 #include "game/enemies/AgentState.h"

@@ -5,7 +5,7 @@
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
-#include "engine/profiles/IGameConfig.h"
+#include "engine/system/IGameConfig.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "game/flow/GameResources.h"

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/audio/SilentAudioBackEnd.h"
-#include "engine/display/SpriteCollisionChecker.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/input/CustomControlManager.h"
 #include "engine/profiles/PlayerProfileManager.h"
 #include "engine/resources/FontResource.h"
-#include "engine/resources/MusicResource.h"
-#include "engine/resources/SoundResource.h"
+#include "engine/audio/MusicResource.h"
+#include "engine/audio/SoundResource.h"
 #include "engine/resources/StringResource.h"
 #include "support/FakeControlStates.h"
 #include "support/FakeSoundPlayer.h"

@@ -2,7 +2,7 @@
 // the collision checker following the sprite registry as the display's does.
 #include "support/FakeGameServices.h"
 
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 #include "engine/input/ICustomControlResource.h"
 #include "engine/input/ICustomControls.h"
 

@@ -2,12 +2,11 @@
 // state changes.
 #include "engine/frame/GameEngine.h"
 
-#include "engine/display/ICollisionChecker.h"
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/collision/ICollisionChecker.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/frame/GameState.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/frame/GameStateManager.h"
-#include "engine/gui/GUIForm.h"
-#include "support/FakeGUIHost.h"
 #include "tests/engine/system/ScopedTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -75,47 +74,32 @@ TEST(GameEngineTest, StartBeforeInitialiseShowsTheErrorAndReturns)
     LeaveIdle();
 }
 
-TEST(GameEngineTest, SwitchToChangesStateAndClearsTheStartupFade)
+// The screens change state through the host the engine hands out: the manager makes the change and the
+// start-up fade ends; a dialog closing back to its form (skipActivate) does not re-enter the form.
+TEST(GameEngineTest, ItsGUIHostChangesStateAndClearsTheStartupFade)
 {
     GameEngine& engine = GameEngine::Get();
+    lumora::IGUIHost* host = engine.GetGUIHost();
+    ASSERT_NE(host, nullptr);
     CountingState menu;
     CountingState game;
     engine.GetStateManager()->ChangeState(&menu, 0.0f, 100.0f, false);
     engine.startupFade = true;
-    game.SwitchTo(0.8f, 55.0f, false);
+    EXPECT_TRUE(host->IsStartupFade());
+
+    host->ChangeState(&game, 0.8f, 55.0f, false);
     EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &game);
+    EXPECT_EQ(host->GetCurrentState(), &game);
+    EXPECT_EQ(host->GetPreviousState(), &menu);
     EXPECT_EQ(game.activations, 1);
     EXPECT_FALSE(engine.startupFade);
-    LeaveIdle();
-}
+    EXPECT_FALSE(host->IsStartupFade());
 
-// Game code switches state through the host: a test's fake host sees the change and the engine's manager
-// does not; once the fake is gone the engine's own route is back.
-TEST(GameEngineTest, SwitchToGoesThroughTheHostInUse)
-{
-    GameEngine& engine = GameEngine::Get();
-    CountingState menu;
-    CountingState game;
-    engine.GetStateManager()->ChangeState(&menu, 0.0f, 100.0f, false);
-    lumora::IGUIHost* engineHost = lumora::GUIForm::GetHost();
-    ASSERT_NE(engineHost, nullptr);
-    engine.startupFade = true;
-    {
-        lumora_test::FakeGUIHost host;
-        game.SwitchTo(0.4f, 100.0f, true);
-        ASSERT_EQ(host.changes.size(), 1u);
-        EXPECT_EQ(host.changes[0].next, &game);
-        EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.4f);
-        EXPECT_FLOAT_EQ(host.changes[0].overlap, 100.0f);
-        EXPECT_TRUE(host.changes[0].skipActivate);
-        EXPECT_EQ(host.GetCurrentState(), &game);
-        EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu) << "the engine was not reached";
-        EXPECT_TRUE(engine.startupFade);
-    }
-    EXPECT_EQ(lumora::GUIForm::GetHost(), engineHost);
-    game.SwitchTo(0.8f, 55.0f, false);
-    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &game);
-    EXPECT_FALSE(engine.startupFade);
+    host->ChangeState(&menu, 0.4f, 100.0f, true);
+    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu);
+    EXPECT_EQ(menu.activations, 1) << "skipActivate leaves the returning state as it was";
+    host->ChangeState(nullptr, 0.0f, 100.0f, false);
+    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu) << "a null state is no change";
     LeaveIdle();
 }
 

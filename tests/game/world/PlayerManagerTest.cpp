@@ -1,7 +1,7 @@
 // The ship slots: reset, the camera target, the level's end, the high score and the head-up display.
 #include "game/world/PlayerManager.h"
 
-#include "engine/profiles/IGameConfig.h"
+#include "engine/system/IGameConfig.h"
 #include "game/world/ShipTestWorld.h"
 #include "support/RecordingView.h"
 

@@ -46,7 +46,7 @@ public:
     {
         viewSettingsInUse = settings ? settings : &viewSettings;
     }
-    // The collision checker follows the sprite registry, as the display's does.
+    // The collision checker follows the sprite registry, as the engine's follows the display's registry.
     void UseSpriteResource(lumora::ISpriteResource* resource)
     {
         spritesInUse = resource ? resource : &sprites;

@@ -1,5 +1,5 @@
 // The headless services: nothing a game asks for is null, and plugged-in doubles replace the built-in ones,
-// the collision checker following the sprite registry as the display's does.
+// the collision checker following the sprite registry as the engine's does.
 #include "support/FakeGameServices.h"
 
 #include "engine/collision/ICollisionChecker.h"

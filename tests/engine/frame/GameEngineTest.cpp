@@ -3,9 +3,12 @@
 #include "engine/frame/GameEngine.h"
 
 #include "engine/collision/ICollisionChecker.h"
+#include "engine/display/DisplayManager.h"
 #include "engine/input/IControlStatesFixed.h"
 #include "engine/frame/GameState.h"
 #include "engine/frame/IGUIHost.h"
+#include "engine/graphics/SpriteTestSupport.h"
+#include "engine/resources/ResourceTestSupport.h"
 #include "engine/frame/GameStateManager.h"
 #include "tests/engine/system/ScopedTestEnvironment.h"
 
@@ -125,4 +128,36 @@ TEST(GameEngineTest, ServicesWithoutAWindowAnswerCalmly)
     EXPECT_NE(text.find(";;version="), std::string::npos) << text;
     EXPECT_NE(text.find(";;build="), std::string::npos) << text;
     EXPECT_NE(text.find(";;servicepack="), std::string::npos) << text;
+}
+
+// The engine's collision checker reads the sprite registry the display draws from: a set loaded there
+// collides at once, without a window.
+TEST(GameEngineTest, ItsCollisionCheckerReadsTheDisplaysSprites)
+{
+    GameEngine& engine = GameEngine::Get();
+    ASSERT_NE(engine.GetDisplay(), nullptr);
+    lumora::SpriteResource& sprites = engine.GetDisplay()->GetSprites();
+    sprite_test::TempFolder folder;
+    sprite_test::SpriteFileBuilder file;
+    file.Header(1).Shape(5, 12, 2, 7);
+    for (int y = 0; y < 12; ++y)
+        file.Run(0, 5, 200, 100, 0, 255).EndRow();
+    sprite_test::WriteFile(folder.File("disc.spr"), file.bytes);
+    resource_test::RecordingListener listener;
+    const std::string engineFolder = sprites.GetFolder();
+    sprites.SetFolder(folder.Path());
+    sprites.AllocateIdentifiers(1);
+    {
+        sprite_test::LogCapture quiet;
+        sprites.Load(listener, 0, "disc", 0);
+    }
+    lumora::ICollisionChecker* checker = engine.GetCollisionChecker();
+    ASSERT_NE(checker, nullptr);
+    // Radius 6 each: centres 11.9 apart overlap, 12 apart do not.
+    EXPECT_TRUE(checker->SpritesOverlap(0, 0, 1.0f, 0, 0, 1.0f, 11.9f, 0.0f));
+    EXPECT_FALSE(checker->SpritesOverlap(0, 0, 1.0f, 0, 0, 1.0f, 12.0f, 0.0f));
+    EXPECT_TRUE(checker->PointInSprite(0, 0, 1.0f, 5.9f, 0.0f));
+    // Other tests of the engine expect an empty registry.
+    sprites.AllocateIdentifiers(0);
+    sprites.SetFolder(engineFolder);
 }

@@ -2,7 +2,7 @@
 // plain all-pairs search over the same rock field. No display is needed: sprites are a table of the game's
 // frame sizes.
 #include "engine/collision/ClusteredCollisionCheckerBase.h"
-#include "engine/display/SpriteCollisionChecker.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentState.h"

@@ -2,7 +2,7 @@
 #include "engine/audio/SilentAudioBackEnd.h"
 
 #include "engine/audio/SoundFileDecoder.h"
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 

@@ -4,9 +4,8 @@
 #include "engine/audio/AudioDeviceProbe.h"
 #include "engine/audio/SfmlAudioBackEnd.h"
 #include "engine/audio/SilentAudioBackEnd.h"
-#include "engine/frame/FrameRate.h"
-#include "engine/profiles/IGameConfig.h"
-#include "engine/profiles/PlayerProfileManager.h"
+#include "engine/system/FrameRate.h"
+#include "engine/system/IGameConfig.h"
 #include "engine/system/EventLogger.h"
 
 #include <algorithm>
@@ -28,7 +27,8 @@ int ClampPercent(int percent)
 }
 } // namespace
 
-SoundManager::SoundManager() : sounds([this] { return BackEnd().CreateBuffer(); }), music()
+SoundManager::SoundManager(IGameConfig& settings_)
+    : settings(&settings_), sounds([this] { return BackEnd().CreateBuffer(); }), music()
 {
     loopPlaying.fill(kNoSound);
     loopRequested.fill(kNoSound);
@@ -62,8 +62,6 @@ std::ostream& SoundManager::Log()
 
 IGameConfig& SoundManager::Settings()
 {
-    if (settings == nullptr)
-        settings = &PlayerProfileManager::Get().GetEngineConfig();
     return *settings;
 }
 

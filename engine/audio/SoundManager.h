@@ -4,8 +4,8 @@
 #include "engine/audio/IAudioBackEnd.h"
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/audio/MusicChannel.h"
-#include "engine/resources/MusicResource.h"
-#include "engine/resources/SoundResource.h"
+#include "engine/audio/MusicResource.h"
+#include "engine/audio/SoundResource.h"
 
 #include <array>
 #include <functional>
@@ -26,9 +26,10 @@ public:
     static constexpr const char* SoundVolumeKey = "SoundVolume";
     static constexpr const char* MusicVolumeKey = "MusicVolume";
 
-    // The engine's sound manager: settings in the current pilot's engine section; the audio back
-    // end is chosen at first use (silent when disabled or when no device can be opened).
-    SoundManager();
+    // The engine's sound manager: settings are the current pilot's engine section, which must outlive the
+    // manager; the audio back end is chosen at first use (silent when disabled or when no device can be
+    // opened).
+    explicit SoundManager(IGameConfig& settings);
     // With the given settings and back end; folders empty mean the "sounds" folder; eventLog null
     // means the engine's event log.
     SoundManager(IGameConfig& settings, std::unique_ptr<IAudioBackEnd> backEnd,

@@ -1,14 +1,14 @@
 // Owns the window and OpenGL context, the virtual screen, brightness, and window events.
 #include "engine/display/DisplayManager.h"
 
-#include "engine/display/OpenGLUtility.h"
-#include "engine/frame/FrameRate.h"
+#include "engine/graphics/OpenGLUtility.h"
+#include "engine/system/FrameRate.h"
 #include "engine/graphics/PngEncoder.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/input/FixedControlEvents.h"
 #include "engine/input/FixedControlTable.h"
-#include "engine/profiles/PlayerProfileManager.h"
-#include "engine/frame/GameState.h"
+#include "engine/input/IControlEventsFixed.h"
+#include "engine/system/IGameConfig.h"
 #include "engine/system/AtomicFileWriter.h"
 #include "engine/system/EventLogger.h"
 #include "engine/system/PerformanceProfiler.h"
@@ -274,7 +274,7 @@ void DisplayManager::ApplyBrightness()
     glPopMatrix();
 }
 
-void DisplayManager::ProcessEvents(GameState* current)
+void DisplayManager::ProcessEvents(IControlEventsFixed* current)
 {
     CodeBlockTimer timer("DisplayManager::ProcessEvents");
     if (window == nullptr)
@@ -283,10 +283,10 @@ void DisplayManager::ProcessEvents(GameState* current)
     while (window->pollEvent(event))
         ProcessEvent(event, current);
     if (current != nullptr)
-        DeliverJoystickAxisPresses(current);
+        DeliverJoystickAxisPresses(*current);
 }
 
-void DisplayManager::ProcessEvent(const sf::Event& event, GameState* current)
+void DisplayManager::ProcessEvent(const sf::Event& event, IControlEventsFixed* current)
 {
     switch (event.type)
     {
@@ -428,9 +428,7 @@ void DisplayManager::ResetBrightness()
 
 float DisplayManager::GetBrightness()
 {
-    int brightness = 0;
-    if (!ReadStoredBrightness(brightness))
-        return static_cast<float>(defaultBrightness);
+    const int brightness = ReadStoredBrightness();
     // A hand-edited profile may hold anything; the brightness factor is only meaningful for 0..100.
     return static_cast<float>(std::clamp(brightness, 0, 100));
 }
@@ -721,17 +719,6 @@ void DisplayManager::SetMousePosition(float x, float y)
                            *window);
 }
 
-bool DisplayManager::SpritesOverlap(int setA, int frameA, float scaleA, int setB, int frameB, float scaleB,
-                                    float dx, float dy)
-{
-    return collisions.SpritesOverlap(setA, frameA, scaleA, setB, frameB, scaleB, dx, dy);
-}
-
-bool DisplayManager::PointInSprite(int set, int frame, float scale, float dx, float dy)
-{
-    return collisions.PointInSprite(set, frame, scale, dx, dy);
-}
-
 // ---- Registry hooks -------------------------------------------------------------------------------------
 
 bool DisplayManager::DrawRegisteredSprite(int spriteSet, int frame, float x, float y,
@@ -764,20 +751,24 @@ std::string DisplayManager::LookUpString(int stringId)
     return strings.Get(stringId);
 }
 
-void DisplayManager::DeliverJoystickAxisPresses(GameState* current)
+void DisplayManager::DeliverJoystickAxisPresses(IControlEventsFixed& current)
 {
-    axisPressStates.Process(fixedControls, *current);
+    axisPressStates.Process(fixedControls, current);
 }
 
-// Brightness belongs to the pilot: it lives in the current profile's engine settings.
-bool DisplayManager::ReadStoredBrightness(int& brightness)
+// Brightness belongs to the pilot: the engine hands the display the current profile's engine settings.
+int DisplayManager::ReadStoredBrightness()
 {
-    brightness = PlayerProfileManager::Get().GetEngineConfig().GetInt("Brightness", defaultBrightness);
-    return true;
+    if (brightnessSettings != nullptr)
+        return brightnessSettings->GetInt("Brightness", defaultBrightness);
+    return unsavedBrightness >= 0 ? unsavedBrightness : defaultBrightness;
 }
 
 void DisplayManager::WriteStoredBrightness(int brightness)
 {
-    PlayerProfileManager::Get().GetEngineConfig().SetInt("Brightness", brightness, false);
+    if (brightnessSettings != nullptr)
+        brightnessSettings->SetInt("Brightness", brightness, false);
+    else
+        unsavedBrightness = brightness;
 }
 } // namespace lumora

@@ -1,11 +1,9 @@
 // Owns the window and OpenGL context, the virtual screen, brightness, and window events.
 #pragma once
 
-#include "engine/display/ICollisionChecker.h"
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
-#include "engine/display/SpriteCollisionChecker.h"
 #include "engine/input/FixedControls.h"
 #include "engine/input/JoystickAxisPressStates.h"
 #include "engine/resources/FontResource.h"
@@ -23,12 +21,10 @@ class RenderWindow;
 
 namespace lumora
 {
-class GameState;
+class IControlEventsFixed;
+class IGameConfig;
 
-class DisplayManager : public IViewSettings,
-                       public IView,
-                       public IControlStatesFixed,
-                       public ICollisionChecker
+class DisplayManager : public IViewSettings, public IView, public IControlStatesFixed
 {
 public:
     DisplayManager();
@@ -46,9 +42,9 @@ public:
     // Brightness pass, screenshot if one was asked for, present, end any transform.
     void UpdateDisplay();
     // Drains window events into control events for current (may be null).
-    void ProcessEvents(GameState* current);
+    void ProcessEvents(IControlEventsFixed* current);
     // One window event; ProcessEvents feeds every pending event through here.
-    void ProcessEvent(const sf::Event& event, GameState* current);
+    void ProcessEvent(const sf::Event& event, IControlEventsFixed* current);
     void DrawMouseCursor();
     // Shows the loading screen a registry has just drawn: handles pending window events, presents the frame.
     void PresentLoadingFrame();
@@ -67,9 +63,12 @@ public:
 
     // The registries that need the OpenGL context live with the display.
     SpriteResource& GetSprites() { return sprites; }
-    SpriteCollisionChecker& GetCollisions() { return collisions; }
     FontResource& GetFonts() { return fonts; }
     StringResource& GetStrings() { return strings; }
+
+    // Where the brightness is kept: the current pilot's engine settings, which must outlive the display.
+    // Without them (null) the brightness lasts for this run only.
+    void SetBrightnessSettings(IGameConfig* settings) { brightnessSettings = settings; }
 
     // IViewSettings
     float GetWidth() override;
@@ -113,11 +112,6 @@ public:
     float GetMouseY() override;
     void SetMousePosition(float x, float y) override;
 
-    // ICollisionChecker, answered by the sprite registry's collision checker.
-    bool SpritesOverlap(int setA, int frameA, float scaleA, int setB, int frameB, float scaleB, float dx,
-                        float dy) override;
-    bool PointInSprite(int set, int frame, float scale, float dx, float dy) override;
-
 private:
     enum class DiscBlend
     {
@@ -139,16 +133,14 @@ private:
     void DrawFontText(int fontId, float size, float x, float y, float w, float h, const std::string& text,
                       int alignment, Colour colour, bool withCaret);
     std::string LookUpString(int stringId);
-    void DeliverJoystickAxisPresses(GameState* current);
-    bool ReadStoredBrightness(int& brightness);
+    void DeliverJoystickAxisPresses(IControlEventsFixed& current);
+    int ReadStoredBrightness();
     void WriteStoredBrightness(int brightness);
 
     std::unique_ptr<sf::RenderWindow> window;
     float virtualWidth = 0.0f;
     float virtualHeight = 0.0f;
     SpriteResource sprites;
-    // The circle tests live in their own class so that they work the same with no window.
-    SpriteCollisionChecker collisions{sprites};
     FontResource fonts;
     StringResource strings;
     FixedControls fixedControls;
@@ -161,6 +153,9 @@ private:
     int cursorFrame = 0;
     Colour cursorColour{255, 255, 255, 255};
     int defaultBrightness = 50;
+    IGameConfig* brightnessSettings = nullptr;
+    // The brightness while there are no settings to keep it in.
+    int unsavedBrightness = -1;
 
     std::string screenshotFolder;
     bool screenshotRequested = false;

@@ -1,22 +1,14 @@
 // The drawing interface every game state draws through; all coordinates are virtual units.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
+#include "engine/graphics/TextAlignment.h"
 
 #include <string>
 
 namespace lumora
 {
 class IRenderStyle;
-
-// DrawText alignment bits; no bit means top-left.
-enum TextAlignment : int
-{
-    AlignCentreVertically = 1,
-    AlignBottom = 2,
-    AlignCentreHorizontally = 4,
-    AlignRight = 8,
-};
 
 class IView
 {

@@ -1,7 +1,7 @@
 // Connects the GUI toolkit's forms to the engine's state manager, display and current pilot's controls.
 #pragma once
 
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 
 namespace lumora
 {
@@ -15,7 +15,7 @@ public:
     GameState* GetCurrentState() override;
     GameState* GetPreviousState() override;
     float GetStateLevel(GameState* state) override;
-    // Like GameState::SwitchTo: every state change the game makes ends the start-up fade.
+    // Every state change the game makes ends the start-up fade.
     void ChangeState(GameState* next, float fadeSeconds, float overlap, bool skipActivate) override;
     float GetViewWidth() override;
     float GetViewHeight() override;

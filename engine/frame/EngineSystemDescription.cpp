@@ -1,7 +1,7 @@
 // The engine's answers for the newsletter post.
 #include "engine/frame/EngineSystemDescription.h"
 
-#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/OpenGLUtility.h"
 #include "engine/frame/GameEngine.h"
 
 namespace lumora

@@ -2,6 +2,7 @@
 #include "engine/frame/GameEngine.h"
 
 #include "engine/audio/SoundManager.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 #include "engine/display/DisplayManager.h"
 #include "engine/frame/EngineGUIHost.h"
 #include "engine/frame/EngineSystemDescription.h"
@@ -9,7 +10,6 @@
 #include "engine/frame/BatchUtilities.h"
 #include "engine/frame/GameState.h"
 #include "engine/frame/GameStateManager.h"
-#include "engine/gui/GUIForm.h"
 #include "engine/input/CustomControlManager.h"
 #include "engine/profiles/PlayerProfileManager.h"
 #include "engine/system/EventLogger.h"
@@ -44,22 +44,26 @@ GameEngine::GameEngine()
     PerformanceProfiler::Get();
     PlayerProfileManager::Get();
     WebInterface::Get();
-    sound = new (std::nothrow) SoundManager();
+    sound = new (std::nothrow) SoundManager(PlayerProfileManager::Get().GetEngineConfig());
     display = new (std::nothrow) DisplayManager();
+    if (display != nullptr)
+    {
+        display->SetBrightnessSettings(&PlayerProfileManager::Get().GetEngineConfig());
+        collisions = new (std::nothrow) SpriteCollisionChecker(display->GetSprites());
+    }
     states = new (std::nothrow) GameStateManager();
     guiHost = new (std::nothrow) EngineGUIHost(*this);
     systemDescription = new (std::nothrow) EngineSystemDescription(*this);
-    GUIForm::SetHost(guiHost);
     WebInterface::Get().SetSystemDescription(systemDescription);
 }
 
 GameEngine::~GameEngine()
 {
-    GUIForm::SetHost(nullptr);
     WebInterface::Get().SetSystemDescription(nullptr);
     delete systemDescription;
     delete guiHost;
     delete states;
+    delete collisions;
     delete display;
     delete sound;
     delete parameters;
@@ -307,6 +311,11 @@ const char* GameEngine::GetVersion()
     return version.c_str();
 }
 
+IGUIHost* GameEngine::GetGUIHost()
+{
+    return guiHost;
+}
+
 IViewSettings* GameEngine::GetViewSettings()
 {
     return display;
@@ -314,7 +323,7 @@ IViewSettings* GameEngine::GetViewSettings()
 
 ICollisionChecker* GameEngine::GetCollisionChecker()
 {
-    return display;
+    return collisions;
 }
 
 IControlStatesFixed* GameEngine::GetControlStates()

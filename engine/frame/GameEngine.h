@@ -12,7 +12,9 @@ class ApplicationParameters;
 class DisplayManager;
 class GameState;
 class GameStateManager;
+class IGUIHost;
 class SoundManager;
+class SpriteCollisionChecker;
 class EngineGUIHost;
 class EngineSystemDescription;
 
@@ -43,6 +45,8 @@ public:
     GameStateManager* GetStateManager() { return states; }
     SoundManager* GetSoundManager() { return sound; }
     DisplayManager* GetDisplay() { return display; }
+    // What the game's screens reach the engine through; null only when the engine ran out of memory.
+    IGUIHost* GetGUIHost();
     // Null before Initialise.
     const ApplicationParameters* GetParameters() const { return parameters; }
     bool IsInitialised() const { return initialised; }
@@ -90,6 +94,8 @@ private:
     UserFolderLock userFolderLock;
     ApplicationParameters* parameters = nullptr;
     DisplayManager* display = nullptr;
+    // Circle tests over the display's sprite registry; they answer the same with or without a window.
+    SpriteCollisionChecker* collisions = nullptr;
     SoundManager* sound = nullptr;
     GameStateManager* states = nullptr;
     std::string productName;

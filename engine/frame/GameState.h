@@ -1,7 +1,7 @@
 // A screen of the program: updated, drawn and fed control events while it is current.
 #pragma once
 
-#include "engine/frame/IControlEventsFixed.h"
+#include "engine/input/IControlEventsFixed.h"
 
 namespace lumora
 {
@@ -16,10 +16,5 @@ public:
     virtual void Draw(IView* view) = 0;
     virtual bool ShowsMouseCursor() = 0;
     virtual bool IsOverlay() = 0;
-
-    // Makes this state current through the host's ChangeState (GUIForm::GetHost), the one route every
-    // state change takes: in the game the engine's host, which changes the state manager's state and
-    // clears the engine's startupFade; in tests a fake host. Nothing happens while no host is set.
-    void SwitchTo(float fadeSeconds, float overlap, bool skipActivate);
 };
 } // namespace lumora

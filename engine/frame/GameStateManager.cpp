@@ -1,7 +1,7 @@
 // Game state changes and their cross-fade arithmetic.
 #include "engine/frame/GameStateManager.h"
 
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 
 #include "engine/frame/GameState.h"
 #include "engine/system/PerformanceProfiler.h"

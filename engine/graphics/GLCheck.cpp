@@ -1,7 +1,7 @@
-// Sprite and texture code reports OpenGL errors and texture memory through the display's OpenGL utility.
+// Sprite and texture code reports OpenGL errors and texture memory through the OpenGL utility.
 #include "engine/graphics/GLCheck.h"
 
-#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/OpenGLUtility.h"
 
 #include <GL/glx.h>
 

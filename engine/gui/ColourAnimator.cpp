@@ -1,7 +1,7 @@
 // A colour pulsing between two others on a triangle wave: there and back once a second.
 #include "engine/gui/ColourAnimator.h"
 
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 
 #include <cmath>
 

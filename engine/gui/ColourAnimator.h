@@ -1,7 +1,7 @@
 // A colour pulsing between two others on a triangle wave: there and back once every 60 frames.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 
 namespace lumora
 {

@@ -1,10 +1,17 @@
 // Base of every control on a form: position, visibility, focus highlight and the control operations.
 #include "engine/gui/GUIControl.h"
 
+#include "engine/gui/GUIForm.h"
+
 #include <cmath>
 
 namespace lumora
 {
+IGUIHost* GUIControl::GetHost() const
+{
+    return form != nullptr ? form->GetHost() : nullptr;
+}
+
 void GUIControl::OnFocus(GUIForm&, GUIControl*)
 {
 }

@@ -1,11 +1,12 @@
 // Base of every control on a form: position, visibility, focus highlight and the control operations.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 
 namespace lumora
 {
 class GUIForm;
+class IGUIHost;
 class IView;
 
 class GUIControl
@@ -39,6 +40,8 @@ public:
     float highlight = 0.0f;
 
 protected:
+    // The host of the form the control is on; null before it is added to one, or when the form has none.
+    IGUIHost* GetHost() const;
     // Only visible, enabled controls are hit.
     bool HitTestRectangle(float absX, float absY, float mouseX, float mouseY) const;
     // Alpha scaled by the form's level, and to a third for a hidden or disabled control.

@@ -3,7 +3,7 @@
 
 #include "engine/display/IView.h"
 #include "engine/gui/ColourAnimator.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/ICustomControls.h"
 
 namespace lumora
@@ -18,7 +18,7 @@ void GUICustomControl::Update(GUIForm&, float, float, bool)
 
 bool GUICustomControl::IsCapturing()
 {
-    IGUIHost* host = GUIForm::GetHost();
+    IGUIHost* host = GetHost();
     return host && host->GetCurrentState() == &captureForm;
 }
 
@@ -26,7 +26,7 @@ std::string GUICustomControl::GetDisplayText()
 {
     if (IsCapturing())
         return CaptureText;
-    IGUIHost* host = GUIForm::GetHost();
+    IGUIHost* host = GetHost();
     ICustomControls* controls = host ? host->GetCustomControls() : nullptr;
     return controls ? controls->GetControlName(static_cast<int>(controlId)) : "";
 }
@@ -59,7 +59,10 @@ void GUICustomControl::Activate()
 {
     pulseAlpha = 0;
     pulseRising = true;
-    if (IGUIHost* host = GUIForm::GetHost())
+    IGUIHost* host = GetHost();
+    // The capture dialog runs over this control's form, through the same host.
+    captureForm.SetHost(host);
+    if (host)
         host->ChangeState(&captureForm, 0.0f, 100.0f, false);
 }
 } // namespace lumora

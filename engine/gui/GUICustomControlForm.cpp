@@ -2,7 +2,7 @@
 #include "engine/gui/GUICustomControlForm.h"
 
 #include "engine/gui/GUICustomControl.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/input/ICustomControlResource.h"
 

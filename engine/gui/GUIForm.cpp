@@ -2,20 +2,18 @@
 // tracks the mouse, animates the focus highlight and fades with the state manager's transition.
 #include "engine/gui/GUIForm.h"
 
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/display/IView.h"
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 #include "engine/gui/GUIControl.h"
 #include "engine/gui/GUIMessageBox.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/FixedControlTable.h"
 
 namespace lumora
 {
 namespace
 {
-IGUIHost* formHost = nullptr;
-
 // Joystick auto-repeat: the counter restarts here on release and fires each time it passes the
 // limit, so the first repeat comes 23 frames after the press and then every 20.
 constexpr std::int32_t RepeatStart = -3;
@@ -40,16 +38,6 @@ std::uint32_t ActivatingBit(int code)
     return 0;
 }
 } // namespace
-
-void GUIForm::SetHost(IGUIHost* host)
-{
-    formHost = host;
-}
-
-IGUIHost* GUIForm::GetHost()
-{
-    return formHost;
-}
 
 GUIForm::~GUIForm() = default;
 
@@ -77,7 +65,7 @@ void GUIForm::SetMargins(float left, float top, float right, float bottom)
 
 float GUIForm::GetOriginX()
 {
-    const float viewWidth = formHost ? formHost->GetViewWidth() : 0.0f;
+    const float viewWidth = host ? host->GetViewWidth() : 0.0f;
     if (alignment & CentreHorizontally)
         return (viewWidth - marginLeft - marginRight - width) / 2.0f + marginLeft;
     if (alignment & AlignRight)
@@ -87,7 +75,7 @@ float GUIForm::GetOriginX()
 
 float GUIForm::GetOriginY()
 {
-    const float viewHeight = formHost ? formHost->GetViewHeight() : 0.0f;
+    const float viewHeight = host ? host->GetViewHeight() : 0.0f;
     if (alignment & CentreVertically)
         return (viewHeight - marginTop - marginBottom - height) / 2.0f + marginTop;
     if (alignment & AlignBottom)
@@ -97,7 +85,7 @@ float GUIForm::GetOriginY()
 
 float GUIForm::GetLevel()
 {
-    return formHost ? Clamp(formHost->GetStateLevel(this), 0.0f, 100.0f) : 100.0f;
+    return host ? Clamp(host->GetStateLevel(this), 0.0f, 100.0f) : 100.0f;
 }
 
 bool GUIForm::IsTransitionComplete()
@@ -107,19 +95,19 @@ bool GUIForm::IsTransitionComplete()
 
 bool GUIForm::IsCurrent()
 {
-    return !formHost || formHost->GetCurrentState() == this;
+    return !host || host->GetCurrentState() == this;
 }
 
 void GUIForm::GetMousePosition(float& mouseX, float& mouseY)
 {
-    IControlStatesFixed* states = formHost ? formHost->GetControlStates() : nullptr;
+    IControlStatesFixed* states = host ? host->GetControlStates() : nullptr;
     mouseX = states ? states->GetMouseX() : 0.0f;
     mouseY = states ? states->GetMouseY() : 0.0f;
 }
 
 bool GUIForm::IsHeld(int code)
 {
-    IControlStatesFixed* states = formHost ? formHost->GetControlStates() : nullptr;
+    IControlStatesFixed* states = host ? host->GetControlStates() : nullptr;
     return states && states->IsDown(code);
 }
 
@@ -130,7 +118,7 @@ bool GUIForm::IsFreshActivation(int code)
     // choosing, so a quick press during the cross-fade still counts.
     if (!IsTransitionComplete())
     {
-        GameState* previous = formHost ? formHost->GetPreviousState() : nullptr;
+        GameState* previous = host ? host->GetPreviousState() : nullptr;
         if (previous != nullptr && dynamic_cast<GUIForm*>(previous) == nullptr)
             return false;
     }
@@ -302,7 +290,7 @@ void GUIForm::DrawBackground(IView& view)
 {
     // Only the current form draws what it replaces: a form that is itself being drawn as someone's
     // background must not draw that someone again.
-    GameState* previous = formHost && IsCurrent() ? formHost->GetPreviousState() : nullptr;
+    GameState* previous = host && IsCurrent() ? host->GetPreviousState() : nullptr;
     if (!previous || previous == this || GetLevel() >= 100.0f)
     {
         DrawClear(view);
@@ -322,8 +310,8 @@ void GUIForm::DrawClear(IView& view)
 
 void GUIForm::DrawFade(IView& view)
 {
-    const float viewWidth = formHost ? formHost->GetViewWidth() : 0.0f;
-    const float viewHeight = formHost ? formHost->GetViewHeight() : 0.0f;
+    const float viewWidth = host ? host->GetViewWidth() : 0.0f;
+    const float viewHeight = host ? host->GetViewHeight() : 0.0f;
     const auto alpha = static_cast<std::uint8_t>(GetLevel() * 16.0f / 100.0f);
     view.FillRectangle(0.0f, 0.0f, viewWidth, viewHeight, Colour(255, 255, 255, alpha));
 }

@@ -23,14 +23,15 @@ public:
     static constexpr std::uint32_t CentreHorizontally = 4;
     static constexpr std::uint32_t AlignRight = 8;
 
-    // The engine side every form reaches; set once by the engine at start-up. Without one, forms act
-    // as the only, fully shown state with nothing held.
-    // The process-wide host: the forms' and GameState::SwitchTo's way to the engine. The engine sets its
-    // own; a test sets a fake one.
-    static void SetHost(IGUIHost* host);
-    static IGUIHost* GetHost();
-
+    // host is the form's way to the engine (the state manager, the screen, held controls, texts); the
+    // game passes the engine's, a test a fake one. Without one (null), the form acts as the only, fully
+    // shown state with nothing held.
+    explicit GUIForm(IGUIHost* formHost = nullptr) : host(formHost) {}
     ~GUIForm() override;
+
+    IGUIHost* GetHost() const { return host; }
+    // A dialog takes the host of the form it opens over, as it is entered.
+    void SetHost(IGUIHost* formHost) { host = formHost; }
 
     // Appends a control (not owned) and makes this form its owner.
     void Add(GUIControl* control);
@@ -113,5 +114,8 @@ protected:
     std::int32_t downRepeat = -3;
     // The activating inputs held when the form was entered and not released since, one bit each.
     std::uint32_t heldSinceEntry = 0;
+
+private:
+    IGUIHost* host = nullptr;
 };
 } // namespace lumora

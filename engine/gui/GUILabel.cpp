@@ -3,7 +3,7 @@
 
 #include "engine/display/IView.h"
 #include "engine/gui/GUIForm.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 
 namespace lumora
 {
@@ -31,7 +31,7 @@ std::string GUILabel::GetText() const
 {
     if (stringId == NoString)
         return text;
-    IGUIHost* host = GUIForm::GetHost();
+    IGUIHost* host = GetHost();
     return host ? host->GetString(static_cast<int>(stringId)) : std::string();
 }
 

@@ -2,7 +2,7 @@
 #include "engine/gui/GUIMessageBox.h"
 
 #include "engine/display/IView.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 
 namespace lumora
 {
@@ -23,6 +23,9 @@ void GUIMessageBox::Show(GUIForm* boxOwner, const std::string& text, float fadeS
                          bool focusSecond)
 {
     owner = boxOwner;
+    // The box opens over its owner, so it reaches the engine the way its owner does.
+    if (owner)
+        SetHost(owner->GetHost());
     transition = fadeSeconds;
     startOnSecond = twoButtons && focusSecond;
     message.stringId = GUILabel::NoString;

@@ -1,12 +1,12 @@
 // A slider from 0 to 100 in steps, moved by left/right, by holding a joystick direction or by the mouse.
 #include "engine/gui/GUIPercentageBar.h"
 
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/display/IView.h"
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 #include "engine/gui/ColourAnimator.h"
 #include "engine/gui/GUIForm.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/FixedControlTable.h"
 
 #include <cmath>
@@ -52,7 +52,7 @@ bool GUIPercentageBar::HitTest(GUIForm&, float absX, float absY, float mouseX, f
 
 void GUIPercentageBar::Update(GUIForm& form, float absX, float absY, bool focused)
 {
-    IGUIHost* host = GUIForm::GetHost();
+    IGUIHost* host = GetHost();
     IControlStatesFixed* states = host ? host->GetControlStates() : nullptr;
     if (!states)
         return;

@@ -2,7 +2,7 @@
 #include "engine/gui/GUITextBox.h"
 
 #include "engine/display/IView.h"
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 #include "engine/gui/GUIForm.h"
 
 namespace lumora

@@ -1,9 +1,9 @@
 // A pilot's game controls: the binding table plus the analogue dead zone kept in the pilot's settings.
 #include "engine/input/CustomControlManager.h"
 
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/input/FixedControlTable.h"
-#include "engine/profiles/IGameConfig.h"
+#include "engine/system/IGameConfig.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The binding table: per game control its default and current fixed code and its state this frame.
 #include "engine/input/CustomControlResource.h"
 
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/system/EventLogger.h"
 

@@ -1,7 +1,7 @@
 // Turns one window input event into the control event the current state receives.
 #include "engine/input/FixedControlEvents.h"
 
-#include "engine/frame/IControlEventsFixed.h"
+#include "engine/input/IControlEventsFixed.h"
 #include "engine/input/FixedControlTable.h"
 
 namespace lumora

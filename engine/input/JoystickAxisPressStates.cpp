@@ -1,7 +1,7 @@
 // Turns joystick axis movements past a third of full deflection into press events, one per pass.
 #include "engine/input/JoystickAxisPressStates.h"
 
-#include "engine/frame/IControlEventsFixed.h"
+#include "engine/input/IControlEventsFixed.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/input/FixedControls.h"
 

@@ -1,7 +1,7 @@
 // One section of a profile file ("EngineConfig", "GameConfig"): ordered key=value elements.
 #pragma once
 
-#include "engine/profiles/IGameConfig.h"
+#include "engine/system/IGameConfig.h"
 
 #include <cstddef>
 #include <string>

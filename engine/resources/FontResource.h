@@ -1,7 +1,7 @@
 // The font registry owned by the display manager, and the text drawing it offers the display.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/IFontResource.h"
 
@@ -33,7 +33,7 @@ public:
     const std::string& GetFolder() const { return folder; }
 
     // Text in the font of fontId (the default font when the id is outside the table) at size units per
-    // character height, inside the box (x, y, w, h), with IView's alignment bits.
+    // character height, inside the box (x, y, w, h), with the TextAlignment bits.
     void DrawText(int fontId, float size, float x, float y, float w, float h, const std::string& text,
                   int alignment, Colour colour);
     void DrawTextWithCaret(int fontId, float size, float x, float y, float w, float h,

@@ -1,7 +1,7 @@
 // Text layout shared by measuring and drawing, so the two always agree.
 #include "engine/resources/TextRenderer.h"
 
-#include "engine/display/IView.h"
+#include "engine/graphics/TextAlignment.h"
 #include "engine/graphics/GLCheck.h"
 #include "engine/resources/BitmapFont.h"
 

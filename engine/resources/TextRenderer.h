@@ -1,7 +1,7 @@
 // Lays out, measures and draws text in a bitmap font, in the caller's units, with OpenGL quads.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 
 #include <string>
 
@@ -17,8 +17,8 @@ public:
     static void MeasureText(const BitmapFont& font, float size, const std::string& text, float& width,
                             float& height);
 
-    // Top-left corner of the text block inside the box (x, y, w, h) after the alignment bits (IView's
-    // TextAlignment) and the lift of 0.15 x size.
+    // Top-left corner of the text block inside the box (x, y, w, h) after the TextAlignment bits and the
+    // lift of 0.15 x size.
     static void PlaceText(const BitmapFont& font, float size, float x, float y, float w, float h,
                           const std::string& text, int alignment, float& left, float& top);
 

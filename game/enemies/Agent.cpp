@@ -2,7 +2,7 @@
 #include "game/enemies/Agent.h"
 
 #include "engine/audio/ISoundPlayer.h"
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
 #include "game/enemies/AgentState.h"

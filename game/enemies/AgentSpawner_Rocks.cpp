@@ -2,7 +2,7 @@
 #include "game/enemies/AgentSpawner_Rocks.h"
 
 #include "engine/system/RandomNumberGenerator.h"
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/resources/ISpriteResource.h"
 #include "game/enemies/Agent.h"

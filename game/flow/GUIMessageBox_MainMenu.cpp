@@ -2,7 +2,7 @@
 #include "game/flow/GUIMessageBox_MainMenu.h"
 
 #include "engine/display/IView.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "game/flow/GameState_MenuBASE.h"
 
 #include <cstdint>

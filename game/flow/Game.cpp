@@ -5,7 +5,7 @@
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/gui/GUIForm.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/ICustomControlResource.h"
 #include "engine/profiles/IPlayerProfiles.h"
 #include "engine/resources/IFontResource.h"
@@ -14,7 +14,6 @@
 #include "engine/resources/ISpriteResource.h"
 #include "engine/resources/IStringResource.h"
 #include "game/flow/GameResources.h"
-#include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
 #include "game/world/World.h"
 
@@ -33,9 +32,8 @@ void Game::Run(int argc, char** argv)
     if (!engine.Initialise("Elelsmsu_3993vwod", "v1.00", "Kelmora", "Quorvane", argc, argv, 1200.0f))
         return;
     RegisterResources(engine);
-    GameSettings::SetServices(&engine);
 
-    lumora::IGUIHost* host = lumora::GUIForm::GetHost();
+    lumora::IGUIHost* host = engine.GetGUIHost();
     if (host == nullptr)
     {
         engine.GetEventLog() << "Game::Run: the engine has no state host; the game cannot show a screen\n";

@@ -4,35 +4,20 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/IGameServices.h"
-#include "engine/profiles/IGameConfig.h"
+#include "engine/system/IGameConfig.h"
 
 #include <algorithm>
 
-namespace
+void GameSettings::Store(const char* key, int value)
 {
-lumora::IGameServices* services = nullptr;
-
-lumora::IGameConfig* Config()
-{
-    return services != nullptr ? services->GetGameConfig() : nullptr;
-}
-
-void Store(const char* key, int value)
-{
-    if (lumora::IGameConfig* config = Config())
+    if (lumora::IGameConfig* config = services.GetGameConfig())
         config->SetInt(key, value, false);
 }
 
-int Read(const char* key)
+int GameSettings::Read(const char* key) const
 {
-    lumora::IGameConfig* config = Config();
+    lumora::IGameConfig* config = services.GetGameConfig();
     return config != nullptr ? config->GetInt(key, 0) : 0;
-}
-} // namespace
-
-void GameSettings::SetServices(lumora::IGameServices* services_)
-{
-    services = services_;
 }
 
 void GameSettings::SetDifficulty(int difficulty)
@@ -40,7 +25,7 @@ void GameSettings::SetDifficulty(int difficulty)
     Store(difficultyKey, difficulty);
 }
 
-int GameSettings::GetDifficulty()
+int GameSettings::GetDifficulty() const
 {
     // A hand-edited profile may hold anything; the world only has rows for these levels.
     return std::clamp(Read(difficultyKey), minimumDifficulty, maximumDifficulty);
@@ -51,25 +36,25 @@ void GameSettings::SetHardcoreMode(bool hardcore)
     Store(hardcoreKey, hardcore ? 1 : 0);
 }
 
-bool GameSettings::IsHardcoreMode()
+bool GameSettings::IsHardcoreMode() const
 {
     return Read(hardcoreKey) == 1;
 }
 
 void GameSettings::SetSoundVolume(float percent)
 {
-    if (services != nullptr && services->GetSoundPlayer() != nullptr)
-        services->GetSoundPlayer()->SetSoundVolume(percent);
+    if (lumora::ISoundPlayer* player = services.GetSoundPlayer())
+        player->SetSoundVolume(percent);
 }
 
 void GameSettings::SetMusicVolume(float percent)
 {
-    if (services != nullptr && services->GetSoundPlayer() != nullptr)
-        services->GetSoundPlayer()->SetMusicVolume(percent);
+    if (lumora::ISoundPlayer* player = services.GetSoundPlayer())
+        player->SetMusicVolume(percent);
 }
 
 void GameSettings::SetBrightness(float brightness)
 {
-    if (services != nullptr && services->GetViewSettings() != nullptr)
-        services->GetViewSettings()->SetBrightness(brightness);
+    if (lumora::IViewSettings* view = services.GetViewSettings())
+        view->SetBrightness(brightness);
 }

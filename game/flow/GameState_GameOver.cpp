@@ -4,7 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameSettings.h"
@@ -58,7 +58,7 @@ bool HasLifeLeft(const Player& ship)
 
 GameState_GameOver::GameState_GameOver(lumora::IGameServices& services_, lumora::IGUIHost& host_,
                                        World& world_, GameStates& states_)
-    : services(services_), host(host_), world(world_), states(states_)
+    : lumora::GUIForm(&host_), services(services_), host(host_), world(world_), states(states_)
 {
     SetSize(GameState_MenuBASE::formWidth, GameState_MenuBASE::formHeight);
     SetAlignment(CentreHorizontally | CentreVertically);
@@ -198,15 +198,16 @@ void GameState_GameOver::DrawForeground(lumora::IView& view)
 void GameState_GameOver::OnBack()
 {
     world.Reset();
-    states.MenuMain->SwitchTo(0.8f, 55.0f, false);
+    host.ChangeState(states.MenuMain, 0.8f, 55.0f, false);
 }
 
 void GameState_GameOver::OnActivated(lumora::GUIControl* control)
 {
     if (control == &playAgainButton)
     {
-        StartNewGame(services, world, GameSettings::GetDifficulty(), GameSettings::IsHardcoreMode());
-        states.InGame->SwitchTo(0.8f, 55.0f, false);
+        const GameSettings settings(services);
+        StartNewGame(services, world, settings.GetDifficulty(), settings.IsHardcoreMode());
+        host.ChangeState(states.InGame, 0.8f, 55.0f, false);
     }
     else if (control == &mainMenuButton)
         OnBack();

@@ -2,10 +2,10 @@
 #include "game/flow/GameState_InGame.h"
 
 #include "engine/audio/ISoundPlayer.h"
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/input/ICustomControls.h"
 #include "engine/system/PerformanceProfiler.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/gui/GUIControl.h"
 #include "engine/gui/GUIMessageBox.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/resources/ISpriteResource.h"
 #include "game/flow/GameResources.h"
 #include "game/flow/GameStates.h"
@@ -42,7 +42,7 @@ Colour ScaleAlpha(Colour colour, float factor)
 
 GameState_MenuBASE::GameState_MenuBASE(lumora::IGameServices& services_, lumora::IGUIHost& host_,
                                        World& world_, GameStates& states_)
-    : services(services_), host(host_), world(world_), states(states_)
+    : lumora::GUIForm(&host_), services(services_), host(host_), world(world_), states(states_)
 {
     SetSize(formWidth, formHeight);
     SetAlignment(CentreHorizontally | CentreVertically);
@@ -206,5 +206,5 @@ void GameState_MenuBASE::OnAnswerSecond(lumora::GUIMessageBox*)
 void GameState_MenuBASE::GoTo(lumora::GameState* next, float fadeSeconds, float overlap)
 {
     if (next != nullptr)
-        next->SwitchTo(fadeSeconds, overlap, false);
+        host.ChangeState(next, fadeSeconds, overlap, false);
 }

@@ -2,7 +2,7 @@
 // the zoom and cross-fade between screens, the title logo and the menus' message box.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/gui/GUIForm.h"
 #include "engine/gui/GUILabel.h"
 #include "game/flow/GUIButton_MainMenu.h"

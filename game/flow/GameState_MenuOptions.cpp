@@ -54,19 +54,21 @@ void GameState_MenuOptions::OnValueChanged(lumora::GUIControl* control)
 {
     if (filling)
         return;
+    GameSettings settings(services);
     if (control == &soundBar)
-        GameSettings::SetSoundVolume(soundBar.GetValue());
+        settings.SetSoundVolume(soundBar.GetValue());
     else if (control == &musicBar)
-        GameSettings::SetMusicVolume(musicBar.GetValue());
+        settings.SetMusicVolume(musicBar.GetValue());
     else if (control == &brightnessBar)
-        GameSettings::SetBrightness(brightnessBar.GetValue());
+        settings.SetBrightness(brightnessBar.GetValue());
 }
 
 void GameState_MenuOptions::OnBack()
 {
-    GameSettings::SetSoundVolume(savedSound);
-    GameSettings::SetMusicVolume(savedMusic);
-    GameSettings::SetBrightness(savedBrightness);
+    GameSettings settings(services);
+    settings.SetSoundVolume(savedSound);
+    settings.SetMusicVolume(savedMusic);
+    settings.SetBrightness(savedBrightness);
     GoTo(states.MenuMain);
 }
 

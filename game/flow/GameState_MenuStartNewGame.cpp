@@ -36,10 +36,11 @@ void GameState_MenuStartNewGame::OnFirstEnter()
 
 void GameState_MenuStartNewGame::OnEntered()
 {
-    const int stored = GameSettings::GetDifficulty();
+    const GameSettings settings(services);
+    const int stored = settings.GetDifficulty();
     for (int i = 0; i < difficultyCount; ++i)
         difficultyRadios[i].selected = (i + GameSettings::minimumDifficulty == stored);
-    const bool hardcore = GameSettings::IsHardcoreMode();
+    const bool hardcore = settings.IsHardcoreMode();
     hardcoreRadio.selected = hardcore;
     defaultRadio.selected = !hardcore;
     FocusQuietly(&startButton);
@@ -66,8 +67,9 @@ void GameState_MenuStartNewGame::OnActivated(lumora::GUIControl* control)
     {
         const int difficulty = GetCheckedDifficulty();
         const bool hardcore = IsHardcoreChecked();
-        GameSettings::SetDifficulty(difficulty);
-        GameSettings::SetHardcoreMode(hardcore);
+        GameSettings settings(services);
+        settings.SetDifficulty(difficulty);
+        settings.SetHardcoreMode(hardcore);
         StartNewGame(services, world, difficulty, hardcore);
         GoTo(states.InGame, 0.4f, 55.0f);
     }

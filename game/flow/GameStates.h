@@ -23,17 +23,14 @@ class World;
 class GameStates
 {
 public:
-    // Builds every screen over these services; the newest set constructed is what GetGameStates returns
-    // until it is destroyed.
+    // Builds every screen over these services; each screen is given this set to change to the others.
     GameStates(lumora::IGameServices& services, lumora::IGUIHost& host, World& world);
-    ~GameStates();
     GameStates(const GameStates&) = delete;
     GameStates& operator=(const GameStates&) = delete;
 
     // The game's process-wide set, created on the first call (destroyed at exit).
     static GameStates& CreateProcessWide(lumora::IGameServices& services, lumora::IGUIHost& host,
                                          World& world);
-    static bool Exists();
 
     // The screens that need more of each other than a change of state.
     GameState_MenuProfiles& GetMenuProfiles() { return menuProfiles; }
@@ -52,7 +49,6 @@ private:
     GameState_MenuControls menuControls;
     GameState_MenuOptions menuOptions;
     GameState_MenuMailingList menuMailingList;
-    GameStates* outer;
 
 public:
     // The screens, in construction order.
@@ -67,6 +63,3 @@ public:
     lumora::GameState* const MenuOptions = &menuOptions;
     lumora::GameState* const MenuMailingList = &menuMailingList;
 };
-
-// The current set of screens; there must be one.
-GameStates& GetGameStates();

@@ -1,7 +1,7 @@
 // The world's clustered pair test.
 #include "game/world/ClusteredCollisionCheckerElastic.h"
 
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 #include "engine/frame/IGameServices.h"
 #include "game/world/Entity.h"
 #include "game/world/EntityHelpers.h"

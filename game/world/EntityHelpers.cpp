@@ -1,7 +1,7 @@
 // Shared entity helpers: launches, bursts, animation, drawing, the playfield test, the bounce and the lights.
 #include "game/world/EntityHelpers.h"
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"

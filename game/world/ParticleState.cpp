@@ -1,7 +1,7 @@
 // The particle states.
 #include "game/world/ParticleState.h"
 
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"

@@ -2,7 +2,7 @@
 #include "game/world/World.h"
 
 #include "engine/audio/ISoundPlayer.h"
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/IGameServices.h"

@@ -1,7 +1,7 @@
 // The world's frame timing: every timer counts seconds down by one frame's share.
 #pragma once
 
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 
 // The world is stepped once per frame.
 constexpr float secondsPerFrame = lumora::SecondsPerFrame;

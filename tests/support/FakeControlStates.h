@@ -1,7 +1,7 @@
 // Held fixed controls and the mouse position, set by the test instead of read from a keyboard.
 #pragma once
 
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/input/IControlStatesFixed.h"
 
 #include <map>
 #include <set>

@@ -3,7 +3,7 @@
 
 #include "engine/frame/GameState.h"
 #include "engine/gui/GUIForm.h"
-#include "engine/gui/IGUIHost.h"
+#include "engine/frame/IGUIHost.h"
 #include "engine/input/CustomControlManager.h"
 #include "support/FakeControlStates.h"
 
@@ -40,14 +40,8 @@ public:
     // As the engine's: set until the first state change through this host.
     bool startupFade = false;
 
-    // Installed as the process-wide host for its lifetime, so GameState::SwitchTo comes here too; the host
-    // it replaced (the engine's, when one exists) is put back unless another has been set since.
-    FakeGUIHost() : replaced(lumora::GUIForm::GetHost()) { lumora::GUIForm::SetHost(this); }
-    ~FakeGUIHost() override
-    {
-        if (lumora::GUIForm::GetHost() == this)
-            lumora::GUIForm::SetHost(replaced);
-    }
+    // Passed to the forms under test, as the engine passes its own.
+    FakeGUIHost() = default;
     FakeGUIHost(const FakeGUIHost&) = delete;
     FakeGUIHost& operator=(const FakeGUIHost&) = delete;
 
@@ -107,7 +101,6 @@ public:
     bool IsStartupFade() override { return startupFade; }
 
 private:
-    lumora::IGUIHost* replaced;
     lumora::CustomControlManager* controlsInUse = &controls;
 };
 

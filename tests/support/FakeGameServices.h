@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/audio/SilentAudioBackEnd.h"
-#include "engine/display/SpriteCollisionChecker.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/input/CustomControlManager.h"
 #include "engine/profiles/PlayerProfileManager.h"
 #include "engine/resources/FontResource.h"
-#include "engine/resources/MusicResource.h"
-#include "engine/resources/SoundResource.h"
+#include "engine/audio/MusicResource.h"
+#include "engine/audio/SoundResource.h"
 #include "engine/resources/StringResource.h"
 #include "support/FakeControlStates.h"
 #include "support/FakeSoundPlayer.h"
@@ -46,7 +46,7 @@ public:
     {
         viewSettingsInUse = settings ? settings : &viewSettings;
     }
-    // The collision checker follows the sprite registry, as the display's does.
+    // The collision checker follows the sprite registry, as the engine's follows the display's registry.
     void UseSpriteResource(lumora::ISpriteResource* resource)
     {
         spritesInUse = resource ? resource : &sprites;

@@ -1,8 +1,8 @@
 // The headless services: nothing a game asks for is null, and plugged-in doubles replace the built-in ones,
-// the collision checker following the sprite registry as the display's does.
+// the collision checker following the sprite registry as the engine's does.
 #include "support/FakeGameServices.h"
 
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 #include "engine/input/ICustomControlResource.h"
 #include "engine/input/ICustomControls.h"
 

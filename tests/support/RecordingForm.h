@@ -13,6 +13,8 @@ namespace lumora_test
 class RecordingForm : public lumora::GUIForm
 {
 public:
+    explicit RecordingForm(lumora::IGUIHost* host = nullptr) : lumora::GUIForm(host) {}
+
     int backs = 0;
     int firstEnters = 0;
     int enters = 0;

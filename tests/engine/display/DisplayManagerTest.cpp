@@ -3,8 +3,9 @@
 #include "engine/display/DisplayManager.h"
 
 #include "engine/display/DisplayTestSupport.h"
-#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/OpenGLUtility.h"
 #include "engine/input/FakeInputDevices.h"
+#include "engine/profiles/PlayerProfileConfigSection.h"
 #include "support/TestDisplay.h"
 #include "tests/engine/system/ScopedFileSizeLimit.h"
 
@@ -191,6 +192,28 @@ TEST(DisplayBrightnessSettings, StoresClampedTruncatedValuesAndDefaults)
 
     display.ResetBrightness();
     EXPECT_FLOAT_EQ(display.GetBrightness(), 50.0f);
+}
+
+// The engine hands the display the pilot's engine settings: the brightness is read from and written to
+// them, so it follows the pilot; what was set before there were settings does not leak into them.
+TEST(DisplayBrightnessSettings, LivesInTheSettingsItIsGiven)
+{
+    DisplayManager display;
+    display.SetBrightness(30.0f);
+    lumora::PlayerProfileConfigSection pilot;
+    display.SetBrightnessSettings(&pilot);
+    EXPECT_FLOAT_EQ(display.GetBrightness(), 50.0f) << "nothing stored: the default";
+    EXPECT_EQ(pilot.GetInt("Brightness", -1), -1) << "reading stores nothing";
+
+    display.SetBrightness(42.9f);
+    EXPECT_EQ(pilot.GetInt("Brightness", -1), 42);
+    pilot.SetInt("Brightness", 250, true);
+    EXPECT_FLOAT_EQ(display.GetBrightness(), 100.0f) << "a hand-edited value reads within 0..100";
+    display.ResetBrightness();
+    EXPECT_EQ(pilot.GetInt("Brightness", -1), 50);
+
+    display.SetBrightnessSettings(nullptr);
+    EXPECT_FLOAT_EQ(display.GetBrightness(), 30.0f) << "without settings, the value of this run";
 }
 
 TEST_F(DisplayWindowTest, CreateSetsTheDefaultBrightnessTo65)

@@ -1,7 +1,7 @@
 // Helpers for display tests: a recording game state, event builders, pixel read-back and log capture.
 #pragma once
 
-#include "engine/display/Colour.h"
+#include "engine/graphics/Colour.h"
 #include "engine/frame/GameState.h"
 #include "support/TestDisplay.h"
 

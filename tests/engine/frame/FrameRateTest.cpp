@@ -1,6 +1,6 @@
 // The one frame rate: a second of frames is the same second for the state fades, the GUI's pulse and a
 // per-frame timer, so changing the rate changes all of them together.
-#include "engine/frame/FrameRate.h"
+#include "engine/system/FrameRate.h"
 
 #include "engine/frame/GameState.h"
 #include "engine/frame/GameStateManager.h"

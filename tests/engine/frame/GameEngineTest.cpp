@@ -2,12 +2,14 @@
 // state changes.
 #include "engine/frame/GameEngine.h"
 
-#include "engine/display/ICollisionChecker.h"
-#include "engine/display/IControlStatesFixed.h"
+#include "engine/collision/ICollisionChecker.h"
+#include "engine/display/DisplayManager.h"
+#include "engine/input/IControlStatesFixed.h"
 #include "engine/frame/GameState.h"
+#include "engine/frame/IGUIHost.h"
+#include "engine/graphics/SpriteTestSupport.h"
+#include "engine/resources/ResourceTestSupport.h"
 #include "engine/frame/GameStateManager.h"
-#include "engine/gui/GUIForm.h"
-#include "support/FakeGUIHost.h"
 #include "tests/engine/system/ScopedTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -75,47 +77,32 @@ TEST(GameEngineTest, StartBeforeInitialiseShowsTheErrorAndReturns)
     LeaveIdle();
 }
 
-TEST(GameEngineTest, SwitchToChangesStateAndClearsTheStartupFade)
+// The screens change state through the host the engine hands out: the manager makes the change and the
+// start-up fade ends; a dialog closing back to its form (skipActivate) does not re-enter the form.
+TEST(GameEngineTest, ItsGUIHostChangesStateAndClearsTheStartupFade)
 {
     GameEngine& engine = GameEngine::Get();
+    lumora::IGUIHost* host = engine.GetGUIHost();
+    ASSERT_NE(host, nullptr);
     CountingState menu;
     CountingState game;
     engine.GetStateManager()->ChangeState(&menu, 0.0f, 100.0f, false);
     engine.startupFade = true;
-    game.SwitchTo(0.8f, 55.0f, false);
+    EXPECT_TRUE(host->IsStartupFade());
+
+    host->ChangeState(&game, 0.8f, 55.0f, false);
     EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &game);
+    EXPECT_EQ(host->GetCurrentState(), &game);
+    EXPECT_EQ(host->GetPreviousState(), &menu);
     EXPECT_EQ(game.activations, 1);
     EXPECT_FALSE(engine.startupFade);
-    LeaveIdle();
-}
+    EXPECT_FALSE(host->IsStartupFade());
 
-// Game code switches state through the host: a test's fake host sees the change and the engine's manager
-// does not; once the fake is gone the engine's own route is back.
-TEST(GameEngineTest, SwitchToGoesThroughTheHostInUse)
-{
-    GameEngine& engine = GameEngine::Get();
-    CountingState menu;
-    CountingState game;
-    engine.GetStateManager()->ChangeState(&menu, 0.0f, 100.0f, false);
-    lumora::IGUIHost* engineHost = lumora::GUIForm::GetHost();
-    ASSERT_NE(engineHost, nullptr);
-    engine.startupFade = true;
-    {
-        lumora_test::FakeGUIHost host;
-        game.SwitchTo(0.4f, 100.0f, true);
-        ASSERT_EQ(host.changes.size(), 1u);
-        EXPECT_EQ(host.changes[0].next, &game);
-        EXPECT_FLOAT_EQ(host.changes[0].fadeSeconds, 0.4f);
-        EXPECT_FLOAT_EQ(host.changes[0].overlap, 100.0f);
-        EXPECT_TRUE(host.changes[0].skipActivate);
-        EXPECT_EQ(host.GetCurrentState(), &game);
-        EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu) << "the engine was not reached";
-        EXPECT_TRUE(engine.startupFade);
-    }
-    EXPECT_EQ(lumora::GUIForm::GetHost(), engineHost);
-    game.SwitchTo(0.8f, 55.0f, false);
-    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &game);
-    EXPECT_FALSE(engine.startupFade);
+    host->ChangeState(&menu, 0.4f, 100.0f, true);
+    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu);
+    EXPECT_EQ(menu.activations, 1) << "skipActivate leaves the returning state as it was";
+    host->ChangeState(nullptr, 0.0f, 100.0f, false);
+    EXPECT_EQ(engine.GetStateManager()->GetCurrent(), &menu) << "a null state is no change";
     LeaveIdle();
 }
 
@@ -141,4 +128,36 @@ TEST(GameEngineTest, ServicesWithoutAWindowAnswerCalmly)
     EXPECT_NE(text.find(";;version="), std::string::npos) << text;
     EXPECT_NE(text.find(";;build="), std::string::npos) << text;
     EXPECT_NE(text.find(";;servicepack="), std::string::npos) << text;
+}
+
+// The engine's collision checker reads the sprite registry the display draws from: a set loaded there
+// collides at once, without a window.
+TEST(GameEngineTest, ItsCollisionCheckerReadsTheDisplaysSprites)
+{
+    GameEngine& engine = GameEngine::Get();
+    ASSERT_NE(engine.GetDisplay(), nullptr);
+    lumora::SpriteResource& sprites = engine.GetDisplay()->GetSprites();
+    sprite_test::TempFolder folder;
+    sprite_test::SpriteFileBuilder file;
+    file.Header(1).Shape(5, 12, 2, 7);
+    for (int y = 0; y < 12; ++y)
+        file.Run(0, 5, 200, 100, 0, 255).EndRow();
+    sprite_test::WriteFile(folder.File("disc.spr"), file.bytes);
+    resource_test::RecordingListener listener;
+    const std::string engineFolder = sprites.GetFolder();
+    sprites.SetFolder(folder.Path());
+    sprites.AllocateIdentifiers(1);
+    {
+        sprite_test::LogCapture quiet;
+        sprites.Load(listener, 0, "disc", 0);
+    }
+    lumora::ICollisionChecker* checker = engine.GetCollisionChecker();
+    ASSERT_NE(checker, nullptr);
+    // Radius 6 each: centres 11.9 apart overlap, 12 apart do not.
+    EXPECT_TRUE(checker->SpritesOverlap(0, 0, 1.0f, 0, 0, 1.0f, 11.9f, 0.0f));
+    EXPECT_FALSE(checker->SpritesOverlap(0, 0, 1.0f, 0, 0, 1.0f, 12.0f, 0.0f));
+    EXPECT_TRUE(checker->PointInSprite(0, 0, 1.0f, 5.9f, 0.0f));
+    // Other tests of the engine expect an empty registry.
+    sprites.AllocateIdentifiers(0);
+    sprites.SetFolder(engineFolder);
 }

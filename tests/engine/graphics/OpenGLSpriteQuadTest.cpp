@@ -4,7 +4,7 @@
 // textures really allocated.
 #include "engine/graphics/OpenGLSprite.h"
 
-#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/OpenGLUtility.h"
 #include "engine/graphics/BitmapImage.h"
 #include "engine/graphics/GLCheck.h"
 #include "engine/graphics/RenderStyle.h"

@@ -22,7 +22,7 @@ class GUIControlsTest : public ::testing::Test
 {
 protected:
     FakeGUIHost host;
-    RecordingForm form;
+    RecordingForm form{&host};
 };
 
 TEST_F(GUIControlsTest, TextBoxTakesAllowedCharactersUpToItsLength)

@@ -19,7 +19,7 @@ class GUIMessageBoxTest : public ::testing::Test
 {
 protected:
     FakeGUIHost host;
-    RecordingForm owner;
+    RecordingForm owner{&host};
     GUIButton ownerButton;
     GUIMessageBox box;
 
@@ -141,7 +141,7 @@ class GUICustomControlTest : public ::testing::Test
 {
 protected:
     FakeGUIHost host;
-    RecordingForm menu;
+    RecordingForm menu{&host};
     GUICustomControl fire;
     GUICustomControl joyFire;
     ICustomControlResource& bindings = *host.GetCustomControlResource();

@@ -23,7 +23,7 @@ class GUIFormTest : public ::testing::Test
 {
 protected:
     FakeGUIHost host;
-    RecordingForm form;
+    RecordingForm form{&host};
     GUILabel title;
     GUIButton buttons[5];
 
@@ -113,7 +113,7 @@ TEST_F(GUIFormTest, WithoutFocusUpTakesTheLastAndDownTheFirst)
 
 TEST_F(GUIFormTest, AFormWithNothingFocusableIgnoresUpAndDown)
 {
-    RecordingForm empty;
+    RecordingForm empty{&host};
     GUILabel label;
     empty.Add(&label);
     host.Enter(&empty);
@@ -234,7 +234,7 @@ TEST_F(GUIFormTest, OnlyAFreshPressAfterTheFadeActivates)
 // Between forms the player is already choosing: a fresh press during the cross-fade counts.
 TEST_F(GUIFormTest, AFreshPressDuringACrossFadeFromAnotherFormActivates)
 {
-    RecordingForm other;
+    RecordingForm other{&host};
     host.Enter(&other);
     host.levels[&form] = 30.0f;
     host.ChangeState(&form, 0.8f, 55.0f, false);
@@ -355,7 +355,7 @@ TEST_F(GUIFormTest, DrawingFadesWithTheLevelAndDimsDisabledControls)
 
 TEST_F(GUIFormTest, AFormFadingInDrawsTheScreenItReplacesInsteadOfClearing)
 {
-    RecordingForm other;
+    RecordingForm other{&host};
     GUILabel otherLabel;
     otherLabel.text = "behind";
     other.Add(&otherLabel);
@@ -418,14 +418,6 @@ TEST_F(GUIFormTest, TextBoxHoldsTheInputAndTakesSpaceAndBackspace)
 
 TEST(GUIFormWithoutHostTest, ActsAsTheOnlyFullyShownState)
 {
-    // The engine installs its host when it is first used; this test needs none, whatever ran before.
-    lumora::IGUIHost* const installed = lumora::GUIForm::GetHost();
-    lumora::GUIForm::SetHost(nullptr);
-    struct Restore
-    {
-        lumora::IGUIHost* host;
-        ~Restore() { lumora::GUIForm::SetHost(host); }
-    } restore{installed};
     RecordingForm form;
     GUIButton button;
     button.width = 10.0f;

@@ -1,8 +1,8 @@
 // Binding table and custom controls: binding rules, per-frame states, dead zone and names.
 #include "engine/input/CustomControlManager.h"
 
-#include "engine/display/IControlStatesFixed.h"
-#include "engine/profiles/IGameConfig.h"
+#include "engine/input/IControlStatesFixed.h"
+#include "engine/system/IGameConfig.h"
 
 #include <gtest/gtest.h>
 

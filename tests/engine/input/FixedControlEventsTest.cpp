@@ -1,7 +1,7 @@
 // Window input events become the right control event: system keys apart, unknown inputs dropped.
 #include "engine/input/FixedControlEvents.h"
 
-#include "engine/frame/IControlEventsFixed.h"
+#include "engine/input/IControlEventsFixed.h"
 
 #include <SFML/Window/Keyboard.hpp>
 

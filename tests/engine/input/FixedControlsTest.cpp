@@ -1,7 +1,7 @@
 // Live fixed controls over scripted devices: sources, thresholds, joystick choice and axis press events.
 #include "engine/input/FixedControls.h"
 
-#include "engine/frame/IControlEventsFixed.h"
+#include "engine/input/IControlEventsFixed.h"
 #include "engine/input/JoystickAxisPressStates.h"
 #include "engine/input/FakeInputDevices.h"
 

@@ -2,7 +2,7 @@
 // radii and overlaps as sets loaded with one, so headless levels collide exactly as the game does.
 #include "engine/resources/SpriteResource.h"
 
-#include "engine/display/SpriteCollisionChecker.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 #include "engine/graphics/GLCheck.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/graphics/SpriteTestSupport.h"

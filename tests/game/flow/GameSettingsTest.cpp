@@ -10,14 +10,13 @@ namespace
 class GameSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { GameSettings::SetServices(&services); }
-    void TearDown() override { GameSettings::SetServices(nullptr); }
     lumora_test::FakeGameServices services;
+    GameSettings settings{services};
 };
 
 TEST_F(GameSettingsTest, OnlyAStoredOneIsHardcore)
 {
-    EXPECT_FALSE(GameSettings::IsHardcoreMode()) << "absent";
+    EXPECT_FALSE(settings.IsHardcoreMode()) << "absent";
     const struct
     {
         int stored;
@@ -26,22 +25,22 @@ TEST_F(GameSettingsTest, OnlyAStoredOneIsHardcore)
     for (const auto& c : cases)
     {
         services.GetGameConfig()->SetInt(GameSettings::hardcoreKey, c.stored, true);
-        EXPECT_EQ(GameSettings::IsHardcoreMode(), c.hardcore) << c.stored;
+        EXPECT_EQ(settings.IsHardcoreMode(), c.hardcore) << c.stored;
     }
-    GameSettings::SetHardcoreMode(true);
+    settings.SetHardcoreMode(true);
     EXPECT_EQ(services.GetGameConfig()->GetInt("hardcoremodeflag", -1), 1);
-    GameSettings::SetHardcoreMode(false);
+    settings.SetHardcoreMode(false);
     EXPECT_EQ(services.GetGameConfig()->GetInt("hardcoremodeflag", -1), 0);
 }
 
 TEST_F(GameSettingsTest, DifficultyIsStoredAndReadsWithinTheLevels)
 {
-    EXPECT_EQ(GameSettings::GetDifficulty(), 0) << "absent reads as Normal";
+    EXPECT_EQ(settings.GetDifficulty(), 0) << "absent reads as Normal";
     for (int level = -2; level <= 3; ++level)
     {
-        GameSettings::SetDifficulty(level);
+        settings.SetDifficulty(level);
         EXPECT_EQ(services.GetGameConfig()->GetInt("difficulty", -99), level);
-        EXPECT_EQ(GameSettings::GetDifficulty(), level);
+        EXPECT_EQ(settings.GetDifficulty(), level);
     }
     // A hand-edited profile cannot pick a level the world has no row for.
     const struct
@@ -52,27 +51,17 @@ TEST_F(GameSettingsTest, DifficultyIsStoredAndReadsWithinTheLevels)
     for (const auto& c : cases)
     {
         services.GetGameConfig()->SetInt("difficulty", c.stored, true);
-        EXPECT_EQ(GameSettings::GetDifficulty(), c.read) << c.stored;
+        EXPECT_EQ(settings.GetDifficulty(), c.read) << c.stored;
     }
 }
 
 TEST_F(GameSettingsTest, VolumesAndBrightnessGoToTheEngine)
 {
-    GameSettings::SetSoundVolume(30.0f);
-    GameSettings::SetMusicVolume(40.0f);
-    GameSettings::SetBrightness(70.0f);
+    settings.SetSoundVolume(30.0f);
+    settings.SetMusicVolume(40.0f);
+    settings.SetBrightness(70.0f);
     EXPECT_FLOAT_EQ(services.soundPlayer.soundVolume, 30.0f);
     EXPECT_FLOAT_EQ(services.soundPlayer.musicVolume, 40.0f);
     EXPECT_FLOAT_EQ(services.viewSettings.brightness, 70.0f);
-}
-
-TEST(GameSettingsWithoutServicesTest, ReadsDefaultsAndIgnoresWrites)
-{
-    GameSettings::SetServices(nullptr);
-    GameSettings::SetDifficulty(3);
-    GameSettings::SetHardcoreMode(true);
-    GameSettings::SetSoundVolume(10.0f);
-    EXPECT_EQ(GameSettings::GetDifficulty(), 0);
-    EXPECT_FALSE(GameSettings::IsHardcoreMode());
 }
 } // namespace

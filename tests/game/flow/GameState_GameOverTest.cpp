@@ -244,8 +244,8 @@ TEST_F(GameState_GameOverTest, HiscoreColourReturnsEverySixtyFrames)
 
 TEST_F(GameState_GameOverTest, ButtonsPlayAgainOrEndTheGame)
 {
-    GameSettings::SetDifficulty(2);
-    GameSettings::SetHardcoreMode(true);
+    GameSettings(services).SetDifficulty(2);
+    GameSettings(services).SetHardcoreMode(true);
     EndGame(false, false);
     host.Enter(states.GameOver);
     host.changes.clear();

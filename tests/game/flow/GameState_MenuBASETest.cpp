@@ -62,7 +62,7 @@ TEST_F(GameState_MenuBASETest, OnlyTheFirstMenuFadesInFromBlack)
     EXPECT_EQ(covers[0].colour.a, 153) << "(100 - 40) x 255 / 100";
 
     // Any change of screen ends the start-up fade.
-    states.MenuMain->SwitchTo(0.8f, 55.0f, false);
+    host.ChangeState(states.MenuMain, 0.8f, 55.0f, false);
     host.levels[states.MenuMain] = 40.0f;
     RecordingView later;
     states.MenuMain->Draw(&later);

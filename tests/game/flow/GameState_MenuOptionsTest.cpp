@@ -108,8 +108,8 @@ TEST_F(GameState_MenuOptionsTest, NewGameMenuShowsTheStoredChoiceAndStartsWithTh
     {
         SCOPED_TRACE(c.stored);
         world.Reset();
-        GameSettings::SetDifficulty(c.stored);
-        GameSettings::SetHardcoreMode(c.storedHardcore);
+        GameSettings(services).SetDifficulty(c.stored);
+        GameSettings(services).SetHardcoreMode(c.storedHardcore);
         host.Enter(states.MenuStartNewGame);
         EXPECT_EQ(NewGame().GetCheckedDifficulty(), c.stored);
         EXPECT_EQ(NewGame().hardcoreRadio.selected, c.storedHardcore);
@@ -131,8 +131,8 @@ TEST_F(GameState_MenuOptionsTest, NewGameMenuShowsTheStoredChoiceAndStartsWithTh
         const int difficulty = c.pick - 2;
         EXPECT_EQ(services.eventLog.str(), "Starting a new game: difficulty " + std::to_string(difficulty) +
                                                (c.pickHardcore ? ", hardcore mode\n" : ", default mode\n"));
-        EXPECT_EQ(GameSettings::GetDifficulty(), difficulty);
-        EXPECT_EQ(GameSettings::IsHardcoreMode(), c.pickHardcore);
+        EXPECT_EQ(GameSettings(services).GetDifficulty(), difficulty);
+        EXPECT_EQ(GameSettings(services).IsHardcoreMode(), c.pickHardcore);
         ASSERT_TRUE(world.IsActive());
         EXPECT_EQ(world.GetDifficulty().difficulty, difficulty);
         EXPECT_EQ(world.GetDifficulty().oneHitMode, c.pickHardcore);

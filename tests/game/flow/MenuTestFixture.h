@@ -30,7 +30,6 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = std::string(pattern) + "/";
         services.profiles.SetFolder(folder);
-        GameSettings::SetServices(&services);
         for (std::size_t id = 0; id < GameResources::stringCount; ++id)
             if (GameResources::strings[id] != nullptr)
                 host.strings[static_cast<int>(id)] = GameResources::strings[id];
@@ -45,11 +44,7 @@ protected:
             controls.Initialise(static_cast<int>(id), GameResources::customControls[id].defaultCode,
                                 GameResources::customControls[id].nameId);
     }
-    void TearDown() override
-    {
-        GameSettings::SetServices(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Pilots on disk, each created through the profile manager; the last one is left open.
     void MakePilots(std::initializer_list<const char*> names)

@@ -1,7 +1,7 @@
 // Circle tests between sprites, read from the sprite registry's radii, so they hold with or without a window.
 #pragma once
 
-#include "engine/display/ICollisionChecker.h"
+#include "engine/collision/ICollisionChecker.h"
 
 namespace lumora
 {

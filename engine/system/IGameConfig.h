@@ -1,4 +1,5 @@
-// A section of key=value settings in the current pilot's profile, as its readers and writers see it.
+// A section of key=value settings: in the game, a section of the current pilot's profile. It sits below the
+// profiles so that the parts a profile holds (the bindings) and the display can keep settings in it.
 #pragma once
 
 namespace lumora

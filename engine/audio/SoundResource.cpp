@@ -1,5 +1,5 @@
 // Loading sound effects by identifier.
-#include "engine/resources/SoundResource.h"
+#include "engine/audio/SoundResource.h"
 
 #include "engine/audio/IAudioBackEnd.h"
 #include "engine/resources/IResourceLoadEvent.h"

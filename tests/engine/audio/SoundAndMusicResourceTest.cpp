@@ -1,7 +1,7 @@
 // The sound and music registries and the scrambled music buffer: log lines, listener calls, bounds.
-#include "engine/resources/MusicResource.h"
+#include "engine/audio/MusicResource.h"
 #include "engine/resources/ScrambledFileBuffer.h"
-#include "engine/resources/SoundResource.h"
+#include "engine/audio/SoundResource.h"
 
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackEnd.h"

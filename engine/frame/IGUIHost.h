@@ -1,4 +1,5 @@
-// What forms need from the engine: the state manager, the screen size, held controls, texts and bindings.
+// What the screens need from the engine: the state manager, the screen size, held controls, texts and
+// bindings. Each screen is given its host; none reaches for it.
 #pragma once
 
 #include <string>
@@ -20,9 +21,8 @@ public:
     virtual GameState* GetPreviousState() = 0;
     // How visible state is now, 0 to 100.
     virtual float GetStateLevel(GameState* state) = 0;
-    // A state change as the state manager makes it (the game's start-up fade ends with the first one).
-    // GameState::SwitchTo comes here too, so replacing the host (GUIForm::SetHost) replaces the route of
-    // every state change the game makes.
+    // A state change as the state manager makes it (the game's start-up fade ends with the first one):
+    // the one route every change of screen the game makes takes.
     virtual void ChangeState(GameState* next, float fadeSeconds, float overlap, bool skipActivate) = 0;
 
     // Screen size in virtual units.

@@ -1,5 +1,5 @@
 // Loading scrambled music tracks by identifier.
-#include "engine/resources/MusicResource.h"
+#include "engine/audio/MusicResource.h"
 
 #include "engine/audio/SoundFileDecoder.h"
 #include "engine/resources/IResourceLoadEvent.h"

@@ -1,6 +1,6 @@
 // Sprite circle tests over a registry's radii: touching is not overlapping, scale applies to each sprite,
 // and a missing or zero-sized sprite never collides.
-#include "engine/display/SpriteCollisionChecker.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 
 #include "support/FakeSpriteResource.h"
 

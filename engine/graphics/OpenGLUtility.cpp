@@ -1,5 +1,5 @@
 // OpenGL helpers shared by the display and sprite code.
-#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/OpenGLUtility.h"
 
 #include "engine/system/EventLogger.h"
 

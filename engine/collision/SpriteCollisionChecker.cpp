@@ -1,5 +1,5 @@
 // Circle tests between sprites, read from the sprite registry's radii.
-#include "engine/display/SpriteCollisionChecker.h"
+#include "engine/collision/SpriteCollisionChecker.h"
 
 #include "engine/resources/ISpriteResource.h"
 

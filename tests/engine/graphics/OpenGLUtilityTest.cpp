@@ -1,5 +1,5 @@
 // OpenGL utility: the card details block, error reporting and the texture memory tally.
-#include "engine/display/OpenGLUtility.h"
+#include "engine/graphics/OpenGLUtility.h"
 
 #include "engine/display/DisplayTestSupport.h"
 #include "engine/system/EventLogger.h"

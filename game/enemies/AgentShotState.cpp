@@ -5,7 +5,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/system/AngleHelpers.h"
 #include "game/enemies/AgentHelpers.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"

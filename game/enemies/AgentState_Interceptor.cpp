@@ -6,7 +6,7 @@
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/World.h"

@@ -6,7 +6,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/gui/IGUIHost.h"
 #include "engine/system/RandomNumberGenerator.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameState_MenuBASE.h"
 #include "game/flow/GameStates.h"

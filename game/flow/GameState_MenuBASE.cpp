@@ -9,7 +9,7 @@
 #include "engine/gui/GUIMessageBox.h"
 #include "engine/gui/IGUIHost.h"
 #include "engine/resources/ISpriteResource.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameStates.h"
 #include "game/world/World.h"
 

@@ -4,7 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/profiles/IPlayerProfiles.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuProfile_BASE.h"
 #include "game/flow/GameStates.h"
 

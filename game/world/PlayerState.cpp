@@ -4,7 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ParticleState.h"
 #include "game/world/Player.h"

@@ -1,5 +1,5 @@
 // The game's texts and default control bindings.
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 namespace GameResources
 {

@@ -1,6 +1,6 @@
 // Checks the game's resource tables for the gaps the menus rely on; the names and texts themselves are
 // checked as the game registers them (GameTest).
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 #include <gtest/gtest.h>
 

@@ -68,6 +68,88 @@
     X(SoundShield, "Shield")                                                                                 \
     X(SoundThump, "Thump")
 
+// X(identifier, text), identifiers from 0: the texts shown to the player, exact to the byte (trailing spaces
+// and line breaks included). A null text is left unset and reads as empty.
+#define QUORVANE_STRINGS(X)                                                                                  \
+    X(StringUp, "Up")                                                                                        \
+    X(StringDown, "Down")                                                                                    \
+    X(StringLeft, "Left")                                                                                    \
+    X(StringRight, "Right")                                                                                  \
+    X(StringFireCannons, "Fire Cannons")                                                                     \
+    X(StringChargeUpBomb, "Charge Up Bomb")                                                                  \
+    X(StringPauseMenu, "Pause / Menu")                                                                       \
+    X(StringPilotPrefix, "Pilot: ")                                                                          \
+    X(StringNotYouPrefix, "press here if you're not ")                                                       \
+    X(StringStartNewGame, "Start New Game")                                                                  \
+    X(StringContinueGame, "Continue Game")                                                                   \
+    X(StringPlayerProfiles, "Player Profiles")                                                               \
+    X(StringControls, "Controls")                                                                            \
+    X(StringOptions, "Options")                                                                              \
+    X(StringHighScores, "High Scores")                                                                       \
+    X(StringExitGame, "Exit Game")                                                                           \
+    X(StringNewsletter, "Newsletter")                                                                        \
+    X(StringWebsite, "Kelmora Games Website")                                                                \
+    X(StringFacebook, "facebook")                                                                            \
+    X(StringTwitter, "Twitter @KelmoraGames")                                                                \
+    X(StringAskStartNewGame, "Are you sure you want to start a new game?")                                   \
+    X(StringAskQuitGame, "Are you sure you want to quit the current game?")                                  \
+    X(StringDifficulty, "Difficulty")                                                                        \
+    X(StringSpaceSlug, "Space Slug")                                                                         \
+    X(StringEasy, "Easy")                                                                                    \
+    X(StringNormal, "Normal")                                                                                \
+    X(StringHard, "Hard")                                                                                    \
+    X(StringInsane, "Insane")                                                                                \
+    X(StringImpossible, "Impossible")                                                                        \
+    X(StringUnset, nullptr)                                                                                  \
+    X(StringMode, "Mode")                                                                                    \
+    X(StringModeDefault, "Default")                                                                          \
+    X(StringModeHardcore, "Hardcore (one hit kill)")                                                         \
+    X(StringStart, "Start")                                                                                  \
+    X(StringOK, "OK")                                                                                        \
+    X(StringCancel, "Cancel")                                                                                \
+    X(StringYes, "Yes")                                                                                      \
+    X(StringNo, "No")                                                                                        \
+    X(StringAskExitGame, "Are you sure you want\nto exit the game?")                                         \
+    X(StringChoosePilot, "Choose Pilot:")                                                                    \
+    X(StringEmptySlot, "<< Empty Slot >>")                                                                   \
+    X(StringCreateNewPilot, "Create New Pilot")                                                              \
+    X(StringRename, "Rename")                                                                                \
+    X(StringDelete, "Delete")                                                                                \
+    X(StringPleaseChoosePilot, "Please choose a pilot.")                                                     \
+    X(StringAskDeletePilot, "Are you sure you want to\ndelete the selected pilot?")                          \
+    X(StringPilotNameBlank, "Pilot Name cannot be blank.")                                                   \
+    X(StringPilotDeletionFailed, "Pilot deletion failed.")                                                   \
+    X(StringPilotNameExists, "Pilot Name already exists.\n\nEnter a different name.")                        \
+    X(StringPilotNameExistsOnRename, "Pilot Name already exists.\n\nEnter a different name.")                \
+    X(StringNoSpareSlots, "No spare slots.")                                                                 \
+    X(StringEnterPilotName, "Enter Pilot Name:")                                                             \
+    X(StringPilotName, "Pilot Name:")                                                                        \
+    X(StringProfileReadFailed, "Unable to read Pilot Profile")                                               \
+    X(StringProfileWriteFailed, "Unable to write to Pilot Profile")                                          \
+    X(StringControlsTitle, "Controls")                                                                       \
+    X(StringResetToDefaults, "Reset to Defaults")                                                            \
+    X(StringDeadZone, "Game Controller Dead Zone")                                                           \
+    X(StringSoundVolume, "Sound Volume")                                                                     \
+    X(StringMusicVolume, "Music Volume")                                                                     \
+    X(StringBrightness, "Video Brightness")                                                                  \
+    X(StringNewsletterTitle, "Kelmora Newsletter")                                                           \
+    X(StringNewsletterPrompt, "Fill out your email address to receive the newsletter:")                      \
+    X(StringNewsletterReleases, "You will be notified of new releases, updates and free bonus content.")     \
+    X(StringNewsletterPrivacy, "Your email address will not be shared with third parties.")                  \
+    X(StringSend, "Send")                                                                                    \
+    X(StringNoThanks, "No Thanks")                                                                           \
+    X(StringEmailBlank, "Email address cannot be blank.")                                                    \
+    X(StringSubmissionFailed, "Submission failed. Please try again.")                                        \
+    X(StringGameOver, "Game Over")                                                                           \
+    X(StringAwesome, "Awesome!")                                                                             \
+    X(StringNoLivesLeft, "No Lives Left")                                                                    \
+    X(StringDreadnoughtEscaped, "Dreadnought Escaped")                                                       \
+    X(StringDreadnoughtEliminated, "Dreadnought Eliminated")                                                 \
+    X(StringLivesLeftBonus, "Lives Left Bonus")                                                              \
+    X(StringNewHiscore, "New Hiscore!")                                                                      \
+    X(StringPlayAgain, "Play Again")                                                                         \
+    X(StringMainMenu, "Main Menu")
+
 #define QUORVANE_RESOURCE_ID(id, ...) id,
 
 enum SpriteSetId : int
@@ -92,6 +174,13 @@ enum SoundId : int
     QUORVANE_SOUNDS(QUORVANE_RESOURCE_ID) SoundCount
 };
 
+enum StringId : int
+{
+    // A label without a text of the table (its text is set by the menu, or it has none).
+    StringNone = -1,
+    QUORVANE_STRINGS(QUORVANE_RESOURCE_ID) StringCount
+};
+
 #undef QUORVANE_RESOURCE_ID
 
 struct SpriteSetEntry
@@ -104,7 +193,7 @@ struct SpriteSetEntry
 struct CustomControlDefault
 {
     int defaultCode;
-    int nameId;
+    StringId nameId;
 };
 
 namespace GameResources
@@ -121,8 +210,8 @@ inline constexpr const char* soundNames[SoundCount] = {nullptr, QUORVANE_SOUNDS(
 #undef QUORVANE_SPRITE_SET_ENTRY
 #undef QUORVANE_RESOURCE_NAME
 
-constexpr std::size_t stringCount = 78;
-// Entry 29 is null: that text is left unset and reads as empty.
+constexpr std::size_t stringCount = StringCount;
+// StringUnset is null: that text is left unset and reads as empty.
 extern const char* const strings[stringCount];
 
 constexpr std::size_t customControlCount = 14;

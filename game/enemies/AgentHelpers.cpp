@@ -18,7 +18,7 @@ std::int32_t ScaledScore(float base)
     return static_cast<std::int32_t>(EnemyDifficulty().scoreFactor * base);
 }
 
-void PlayEnemySound(unsigned int channel, unsigned int sound, float volume, float pitch)
+void PlayEnemySound(unsigned int channel, SoundId sound, float volume, float pitch)
 {
     lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer();
     if (player != nullptr)

@@ -100,7 +100,7 @@ void AgentState_Destroyer_BASE::Fire(Agent& agent, float f)
 
 void AgentState_Destroyer_BASE::EngineSound(Agent& agent)
 {
-    agent.PlayEngineSound(1, 6, 20.0f, 80.0f, 1.0f);
+    agent.PlayEngineSound(1, SoundBoss, 20.0f, 80.0f, 1.0f);
 }
 
 void AgentState_Destroyer_BASE::Bank(Agent& agent)
@@ -120,7 +120,7 @@ void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
 {
     const Difficulty& level = EnemyDifficulty();
     agent.hitPoints = destroyerHitPoints;
-    agent.spriteSet = 13;
+    agent.spriteSet = SpriteDestroyer;
     agent.frame = 12.0f;
     agent.fireTimer = 2.7f * level.enemyFireDelay;
     agent.sway = 0.1f * level.gameSpeed;
@@ -164,7 +164,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
         if (agent.vx == 0.0f)
         {
             // The turn-over animation runs over frames 25 to 58.
-            agent.spriteSet = 13;
+            agent.spriteSet = SpriteDestroyer;
             agent.frame = 25.0f;
         }
     }
@@ -311,7 +311,7 @@ void AgentState_Destroyer_Dying::Update(Agent& agent)
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.5f, 1.0f);
     if (frameCount % 6 == 0)
-        PlayEnemySound(4, 7, 40.0f, 1.0f);
+        PlayEnemySound(4, SoundExplSmall, 40.0f, 1.0f);
     agent.Move();
     if (CountDown(agent.fireTimer))
     {
@@ -351,9 +351,9 @@ void AgentState_Destroyer_Explosion::Enter(Agent& agent)
     const float shipShapedScale = World::Get().GetShrapnel().GetRandom().Range(1.0f, 1.7f);
     SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.25f);
     agent.frame = 0.0f;
-    agent.spriteSet = 18;
+    agent.spriteSet = SpriteExplMedium;
     agent.scale *= 2.0f;
-    PlayEnemySound(4, 9, 80.0f, 1.0f);
+    PlayEnemySound(4, SoundExplLarge, 80.0f, 1.0f);
 }
 
 void AgentState_Destroyer_Explosion::Update(Agent& agent)

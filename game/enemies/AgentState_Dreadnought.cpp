@@ -27,7 +27,7 @@ constexpr float hoverLine = 200.0f;
 constexpr float dyingSeconds = 0.5f;
 // Above this height the Dreadnought is wholly off the top of the screen and repairs.
 constexpr float repairHeight = -256.0f;
-constexpr std::int32_t dreadnoughtSpriteSet = 14;
+constexpr SpriteSetId dreadnoughtSpriteSet = SpriteDreadnought;
 
 // One cannon's shot straight down, with its muzzle flash; either is skipped when the pool is full.
 void FireSalvo(Agent& agent, float dx, float dy)
@@ -198,7 +198,7 @@ void AgentState_Dreadnought_BASE::Smoke(Agent& agent)
 
 void AgentState_Dreadnought_BASE::EngineSound(Agent& agent)
 {
-    agent.PlayEngineSound(1, 6, 25.0f, 80.0f, 0.9f);
+    agent.PlayEngineSound(1, SoundBoss, 25.0f, 80.0f, 0.9f);
 }
 
 void AgentState_Dreadnought_BASE::Bank(Agent& agent)
@@ -510,7 +510,7 @@ void AgentState_Dreadnought_Dying::Update(Agent& agent)
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.7f, 1.5f);
     if (frameCount % 6 == 0)
-        PlayEnemySound(4, 7, 45.0f, 1.0f);
+        PlayEnemySound(4, SoundExplSmall, 45.0f, 1.0f);
     agent.Move();
     if (CountDown(agent.fireTimer))
     {
@@ -552,9 +552,9 @@ void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
     const float shipShapedScale = world.GetShrapnel().GetRandom().Range(1.2f, 1.8f);
     SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.35f);
     agent.frame = 0.0f;
-    agent.spriteSet = 18;
+    agent.spriteSet = SpriteExplMedium;
     agent.scale *= 2.0f;
-    PlayEnemySound(4, 9, 85.0f, 1.0f);
+    PlayEnemySound(4, SoundExplLarge, 85.0f, 1.0f);
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
 }

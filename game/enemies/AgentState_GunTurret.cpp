@@ -35,7 +35,7 @@ AgentState_GunTurret& AgentState_GunTurret::Instance()
 void AgentState_GunTurret::Enter(Agent& agent)
 {
     agent.frame = 0.0f;
-    agent.spriteSet = 24;
+    agent.spriteSet = SpriteGunTurret;
     agent.hitPoints = gunTurretHitPoints;
     agent.scale = 1.1f;
     // Barrel pointing down.
@@ -124,7 +124,7 @@ std::int32_t AgentState_GunTurret::GetScore(Agent&)
 void AgentState_GunTurret::Kill(Agent& agent)
 {
     SplitRock(agent, gunTurretBaseScale, static_cast<float>(gunTurretBaseFrame));
-    PlayEnemySound(4, 8, 40.0f, 0.9f);
+    PlayEnemySound(4, SoundExplMedium, 40.0f, 0.9f);
     LaunchRockBlast(agent, 1.4f);
     agent.vx *= 0.5f;
     agent.vy *= 0.5f;

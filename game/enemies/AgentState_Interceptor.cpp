@@ -14,7 +14,7 @@
 // What distinguishes the two sizes. Speeds are multiplied by gameSpeed, intervals by enemyFireDelay.
 struct InterceptorDesign
 {
-    int spriteSet;
+    SpriteSetId spriteSet;
     float hitPoints;
     float flyingScale;
     // First interval: Range(0, firstFireMax x G).

@@ -4,6 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/World.h"
@@ -13,9 +14,9 @@
 
 namespace
 {
-constexpr int spriteEnergyPod = 21;
+constexpr SpriteSetId spriteEnergyPod = SpriteEnergyPod;
 constexpr unsigned int collectionChannel = 12;
-constexpr unsigned int collectionSound = 1;
+constexpr SoundId collectionSound = SoundCollectionOrControlFocusChange;
 constexpr float fadeSeconds = 0.1f;
 } // namespace
 

@@ -16,7 +16,7 @@ Entity::~Entity()
 void Entity::Reset()
 {
     PhysicsPoint::Reset();
-    spriteSet = 0;
+    spriteSet = SpriteSetId{};
     frame = 0.0f;
     rotation = 0.0f;
     scale = 1.0f;

@@ -2,13 +2,14 @@
 #include "game/world/ExplosionState.h"
 
 #include "engine/graphics/RenderStyle.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 
 namespace
 {
-constexpr int spriteExplosionSmall = 17;
-constexpr int spriteExplosionRock = 18;
+constexpr SpriteSetId spriteExplosionSmall = SpriteExplSmall;
+constexpr SpriteSetId spriteExplosionRock = SpriteExplMedium;
 
 // Moves, then animates; the missile is freed on the last frame.
 void MoveAndAnimate(Missile& missile, float step, float lastFrame)

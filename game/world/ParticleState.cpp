@@ -5,6 +5,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/World.h"
@@ -14,11 +15,11 @@
 
 namespace
 {
-constexpr int spriteFireball = 20;
-constexpr int spriteShrapnel = 19;
-constexpr int spriteRocks = 23;
-constexpr int spriteJet = 9;
-constexpr int spriteFireworkGreen = 15;
+constexpr SpriteSetId spriteFireball = SpriteFireballTiny;
+constexpr SpriteSetId spriteShrapnel = SpriteShrapnel;
+constexpr SpriteSetId spriteRocks = SpriteRocks;
+constexpr SpriteSetId spriteJet = SpritePlayerJet;
+constexpr SpriteSetId spriteFireworkGreen = SpritePlasmaShot;
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
 
 // Particles draw from the shrapnel pool's generator, in the order the states list them.

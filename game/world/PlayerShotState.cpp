@@ -21,7 +21,7 @@ float GameSpeed()
     return World::Get().GetDifficulty().gameSpeed;
 }
 
-void PlayShotSound(unsigned int channel, unsigned int soundId, float volume, float pitch)
+void PlayShotSound(unsigned int channel, SoundId soundId, float volume, float pitch)
 {
     if (lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer())
         player->PlaySound(channel, soundId, volume, pitch);

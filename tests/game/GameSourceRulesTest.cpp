@@ -1,6 +1,8 @@
 // Keeps the game headless and deterministic: no file under game/ may include a window, graphics or audio
 // library header, or read a clock. The game reaches those only through the engine's interfaces and counts
 // frames, so that tests and benchmarks step it without a window and every run is the same.
+#include "support/SourceText.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,72 +16,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-// Blanks out comments, and string and character literals unless keepLiterals, keeping every line break
-// so that line numbers stay right.
-std::string StripComments(const std::string& source, bool keepLiterals)
-{
-    std::string out;
-    out.reserve(source.size());
-    std::size_t i = 0;
-    const std::size_t n = source.size();
-    while (i < n)
-    {
-        const char c = source[i];
-        const char next = i + 1 < n ? source[i + 1] : '\0';
-        if (c == '/' && next == '/')
-        {
-            while (i < n && source[i] != '\n')
-                ++i;
-        }
-        else if (c == '/' && next == '*')
-        {
-            i += 2;
-            while (i < n && !(source[i] == '*' && i + 1 < n && source[i + 1] == '/'))
-            {
-                if (source[i] == '\n')
-                    out += '\n';
-                ++i;
-            }
-            i += 2;
-            out += ' ';
-        }
-        else if (c == 'R' && next == '"' &&
-                 (i == 0 ||
-                  !(std::isalnum(static_cast<unsigned char>(source[i - 1])) || source[i - 1] == '_')))
-        {
-            // Raw string: R"delimiter( ... )delimiter"
-            const std::size_t open = source.find('(', i + 2);
-            const std::string close =
-                ")" + (open == std::string::npos ? std::string() : source.substr(i + 2, open - i - 2)) + "\"";
-            const std::size_t end = open == std::string::npos ? n : source.find(close, open);
-            const std::size_t stop = end == std::string::npos ? n : end + close.size();
-            for (std::size_t k = i; k < stop; ++k)
-                if (keepLiterals || source[k] == '\n')
-                    out += source[k];
-            i = stop;
-        }
-        else if (c == '"' || c == '\'')
-        {
-            const char quote = c;
-            std::size_t k = i + 1;
-            while (k < n && source[k] != quote && source[k] != '\n')
-                k += source[k] == '\\' ? 2 : 1;
-            const std::size_t stop = k < n ? k + 1 : n;
-            if (keepLiterals)
-                out.append(source, i, stop - i);
-            else
-                out += std::string(1, quote) + std::string(1, quote);
-            i = stop;
-        }
-        else
-        {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
-}
+using lumora_test::StripComments;
 
 struct Rule
 {

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(GameResourcesTest, EveryStringButTwentyNineIsSet)
+TEST(GameResourcesTest, EveryStringButTheUnsetOneIsSet)
 {
+    EXPECT_EQ(StringUnset, 29);
     for (std::size_t id = 0; id < GameResources::stringCount; ++id)
     {
-        if (id == 29)
+        if (id == StringUnset)
             EXPECT_EQ(GameResources::strings[id], nullptr);
         else
             EXPECT_NE(GameResources::strings[id], nullptr) << "string " << id;

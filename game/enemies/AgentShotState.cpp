@@ -61,12 +61,6 @@ void Splash(Missile& missile, Entity& other, MissileState& splash)
 }
 } // namespace
 
-AgentShotState_PlasmaBullet& AgentShotState_PlasmaBullet::Instance()
-{
-    static AgentShotState_PlasmaBullet instance;
-    return instance;
-}
-
 void AgentShotState_PlasmaBullet::Enter(Missile& missile)
 {
     PlaceAtParent(missile);
@@ -95,12 +89,6 @@ float AgentShotState_PlasmaBullet::GetDamage(Missile&)
     return 35.0f * EnemyDifficulty().enemyShotDamage;
 }
 
-AgentShotState_MiniPlasmaBullet& AgentShotState_MiniPlasmaBullet::Instance()
-{
-    static AgentShotState_MiniPlasmaBullet instance;
-    return instance;
-}
-
 void AgentShotState_MiniPlasmaBullet::Enter(Missile& missile)
 {
     PlaceAtParent(missile);
@@ -122,12 +110,6 @@ void AgentShotState_MiniPlasmaBullet::DrawLights(Missile& missile, lumora::IView
 float AgentShotState_MiniPlasmaBullet::GetDamage(Missile&)
 {
     return 20.0f * EnemyDifficulty().enemyShotDamage;
-}
-
-AgentShotState_PlasmaBulletHoming& AgentShotState_PlasmaBulletHoming::Instance()
-{
-    static AgentShotState_PlasmaBulletHoming instance;
-    return instance;
 }
 
 void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
@@ -192,12 +174,6 @@ float AgentShotState_PlasmaBulletHoming::GetDamage(Missile&)
     return 60.0f * EnemyDifficulty().enemyShotDamage;
 }
 
-AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Instance()
-{
-    static AgentShotState_PlasmaBulletExplosion instance;
-    return instance;
-}
-
 void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
 {
     missile.frame = splashFirst;
@@ -221,12 +197,6 @@ void AgentShotState_PlasmaBulletExplosion::DrawLights(Missile& missile, lumora::
     DrawGreenLight(missile, view, scrollX);
 }
 
-AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExplosion::Instance()
-{
-    static AgentShotState_PlasmaBulletHomingExplosion instance;
-    return instance;
-}
-
 void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
 {
     missile.frame = splashFirst;
@@ -239,12 +209,6 @@ void AgentShotState_PlasmaBulletHomingExplosion::DrawLights(Missile& missile, lu
                                                             float scrollX)
 {
     DrawOrangeLight(missile, view, scrollX);
-}
-
-AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::Instance()
-{
-    static AgentShotState_PlasmaBulletMuzzleFlash instance;
-    return instance;
 }
 
 void AgentShotState_PlasmaBulletMuzzleFlash::Enter(Missile& missile)

@@ -7,7 +7,7 @@
 class AgentShotState_PlasmaBullet : public MissileState
 {
 public:
-    static AgentShotState_PlasmaBullet& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBullet>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -22,7 +22,7 @@ public:
 class AgentShotState_MiniPlasmaBullet : public AgentShotState_PlasmaBullet
 {
 public:
-    static AgentShotState_MiniPlasmaBullet& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_MiniPlasmaBullet>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -34,7 +34,7 @@ public:
 class AgentShotState_PlasmaBulletHoming : public MissileState
 {
 public:
-    static AgentShotState_PlasmaBulletHoming& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletHoming>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -48,7 +48,7 @@ public:
 class AgentShotState_PlasmaBulletExplosion : public MissileState
 {
 public:
-    static AgentShotState_PlasmaBulletExplosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletExplosion>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -58,7 +58,7 @@ public:
 class AgentShotState_PlasmaBulletHomingExplosion : public AgentShotState_PlasmaBulletExplosion
 {
 public:
-    static AgentShotState_PlasmaBulletHomingExplosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletHomingExplosion>(); }
     void Enter(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
 };
@@ -66,7 +66,7 @@ public:
 class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState
 {
 public:
-    static AgentShotState_PlasmaBulletMuzzleFlash& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletMuzzleFlash>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;

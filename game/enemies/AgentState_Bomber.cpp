@@ -54,12 +54,6 @@ bool AgentState_Bomber_BASE::TakeDamage(Agent& agent, float damage)
     return AgentState::TakeDamage(agent, damage);
 }
 
-AgentState_Bomber_FlyingDown& AgentState_Bomber_FlyingDown::Instance()
-{
-    static AgentState_Bomber_FlyingDown instance;
-    return instance;
-}
-
 void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
 {
     const Difficulty& level = EnemyDifficulty();
@@ -121,12 +115,6 @@ void AgentState_Bomber_FlyingDown::Update(Agent& agent)
     }
     agent.PlayEngineSound(0, SoundInterceptor, 15.0f, 50.0f, 0.8f);
     agent.BankFrame(25.0f, 37.0f, 49.0f, weaveSpeed * a);
-}
-
-AgentState_Bomber_Explosion& AgentState_Bomber_Explosion::Instance()
-{
-    static AgentState_Bomber_Explosion instance;
-    return instance;
 }
 
 void AgentState_Bomber_Explosion::Enter(Agent& agent)

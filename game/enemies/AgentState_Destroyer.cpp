@@ -110,12 +110,6 @@ void AgentState_Destroyer_BASE::Bank(Agent& agent)
 
 // ---- flying states ----
 
-AgentState_Destroyer_FlyingUp& AgentState_Destroyer_FlyingUp::Instance()
-{
-    static AgentState_Destroyer_FlyingUp instance;
-    return instance;
-}
-
 void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
 {
     const Difficulty& level = EnemyDifficulty();
@@ -145,12 +139,6 @@ void AgentState_Destroyer_FlyingUp::Update(Agent& agent)
     agent.BankFrame(0.0f, 12.0f, 24.0f, 8.0f * a);
 }
 
-AgentState_Destroyer_Flip& AgentState_Destroyer_Flip::Instance()
-{
-    static AgentState_Destroyer_Flip instance;
-    return instance;
-}
-
 void AgentState_Destroyer_Flip::Update(Agent& agent)
 {
     if (agent.vx == 0.0f)
@@ -171,12 +159,6 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
     agent.Move();
     FadeGlow(agent);
     EngineSound(agent);
-}
-
-AgentState_Destroyer_Hovering& AgentState_Destroyer_Hovering::Instance()
-{
-    static AgentState_Destroyer_Hovering instance;
-    return instance;
 }
 
 void AgentState_Destroyer_Hovering::Enter(Agent& agent)
@@ -208,12 +190,6 @@ void AgentState_Destroyer_Hovering::Update(Agent& agent)
     Bank(agent);
 }
 
-AgentState_Destroyer_ChargeAttack& AgentState_Destroyer_ChargeAttack::Instance()
-{
-    static AgentState_Destroyer_ChargeAttack instance;
-    return instance;
-}
-
 void AgentState_Destroyer_ChargeAttack::Enter(Agent& agent)
 {
     agent.attackValue = 1.35f;
@@ -231,12 +207,6 @@ void AgentState_Destroyer_ChargeAttack::Update(Agent& agent)
     {
         agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
-}
-
-AgentState_Destroyer_ChargeAttackFinal& AgentState_Destroyer_ChargeAttackFinal::Instance()
-{
-    static AgentState_Destroyer_ChargeAttackFinal instance;
-    return instance;
 }
 
 void AgentState_Destroyer_ChargeAttackFinal::Enter(Agent& agent)
@@ -269,12 +239,6 @@ bool AgentState_Destroyer_ChargeAttackFinal::TakeDamage(Agent& agent, float dama
     return AgentState::TakeDamage(agent, damage);
 }
 
-AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()
-{
-    static AgentState_Destroyer_GameOverExit instance;
-    return instance;
-}
-
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 {
     const float a = EnemyDifficulty().gameSpeed;
@@ -292,12 +256,6 @@ void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 }
 
 // ---- destruction ----
-
-AgentState_Destroyer_Dying& AgentState_Destroyer_Dying::Instance()
-{
-    static AgentState_Destroyer_Dying instance;
-    return instance;
-}
 
 void AgentState_Destroyer_Dying::Enter(Agent& agent)
 {
@@ -334,12 +292,6 @@ void AgentState_Destroyer_Dying::DrawLights(Agent& agent, lumora::IView& view, f
 void AgentState_Destroyer_Dying::DrawHud(Agent& agent, lumora::IView& view)
 {
     agent.DrawBossEnergyBar(view, destroyerHitPoints, bossLowHitPoints);
-}
-
-AgentState_Destroyer_Explosion& AgentState_Destroyer_Explosion::Instance()
-{
-    static AgentState_Destroyer_Explosion instance;
-    return instance;
 }
 
 void AgentState_Destroyer_Explosion::Enter(Agent& agent)

@@ -42,7 +42,7 @@ protected:
 class AgentState_Destroyer_FlyingUp : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_FlyingUp& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_FlyingUp>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -50,7 +50,7 @@ public:
 class AgentState_Destroyer_Flip : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_Flip& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Flip>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
@@ -58,7 +58,7 @@ public:
 class AgentState_Destroyer_Hovering : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_Hovering& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Hovering>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -66,7 +66,7 @@ public:
 class AgentState_Destroyer_ChargeAttack : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_ChargeAttack& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_ChargeAttack>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -74,7 +74,7 @@ public:
 class AgentState_Destroyer_ChargeAttackFinal : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_ChargeAttackFinal& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_ChargeAttackFinal>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // The one state in which the Destroyer can be destroyed.
@@ -84,7 +84,7 @@ public:
 class AgentState_Destroyer_GameOverExit : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_GameOverExit& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_GameOverExit>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
@@ -92,7 +92,7 @@ public:
 class AgentState_Destroyer_Dying : public AgentState_Wreck_BASE
 {
 public:
-    static AgentState_Destroyer_Dying& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Dying>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // Darkens towards a quarter of its brightness as the dying time runs out.
@@ -104,7 +104,7 @@ public:
 class AgentState_Destroyer_Explosion : public AgentState_Wreck_BASE
 {
 public:
-    static AgentState_Destroyer_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Explosion>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;

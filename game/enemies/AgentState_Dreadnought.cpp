@@ -223,12 +223,6 @@ void AgentState_Dreadnought_BASE::SteerSideways(Agent& agent, float amount)
 
 // ---- flying states ----
 
-AgentState_Dreadnought_FlyingUp& AgentState_Dreadnought_FlyingUp::Instance()
-{
-    static AgentState_Dreadnought_FlyingUp instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
 {
     const Difficulty& level = EnemyDifficulty();
@@ -259,12 +253,6 @@ void AgentState_Dreadnought_FlyingUp::Update(Agent& agent)
     agent.BankFrame(0.0f, 12.0f, 24.0f, 6.0f * a);
 }
 
-AgentState_Dreadnought_Flip& AgentState_Dreadnought_Flip::Instance()
-{
-    static AgentState_Dreadnought_Flip instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_Flip::Enter(Agent& agent)
 {
     // 0 while braking, 1 once turning over.
@@ -293,12 +281,6 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
     EngineSound(agent);
 }
 
-AgentState_Dreadnought_Hovering& AgentState_Dreadnought_Hovering::Instance()
-{
-    static AgentState_Dreadnought_Hovering instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_Hovering::Enter(Agent& agent)
 {
     agent.fireTimer = 1.35f * EnemyDifficulty().enemyFireDelay;
@@ -324,12 +306,6 @@ void AgentState_Dreadnought_Hovering::Update(Agent& agent)
     Finish(agent);
 }
 
-AgentState_Dreadnought_ChargeAttack& AgentState_Dreadnought_ChargeAttack::Instance()
-{
-    static AgentState_Dreadnought_ChargeAttack instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_ChargeAttack::Enter(Agent& agent)
 {
     agent.attackValue = 1.35f;
@@ -346,12 +322,6 @@ void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
     {
         agent.SetState(AgentState_Dreadnought_Hovering::Instance());
     }
-}
-
-AgentState_Dreadnought_ChargeAttackFinal& AgentState_Dreadnought_ChargeAttackFinal::Instance()
-{
-    static AgentState_Dreadnought_ChargeAttackFinal instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_ChargeAttackFinal::Enter(Agent& agent)
@@ -384,12 +354,6 @@ bool AgentState_Dreadnought_ChargeAttackFinal::TakeDamage(Agent& agent, float da
     return AgentState::TakeDamage(agent, damage);
 }
 
-AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instance()
-{
-    static AgentState_Dreadnought_GameOverExit instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
 {
     const float a = EnemyDifficulty().gameSpeed;
@@ -403,12 +367,6 @@ void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
     }
     FadeGlow(agent);
     Finish(agent);
-}
-
-AgentState_Dreadnought_Retreat& AgentState_Dreadnought_Retreat::Instance()
-{
-    static AgentState_Dreadnought_Retreat instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
@@ -440,12 +398,6 @@ void AgentState_Dreadnought_Retreat::Update(Agent& agent)
     agent.Move();
     FadeGlow(agent);
     Finish(agent);
-}
-
-AgentState_Dreadnought_FiringAttack& AgentState_Dreadnought_FiringAttack::Instance()
-{
-    static AgentState_Dreadnought_FiringAttack instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
@@ -493,12 +445,6 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 
 // ---- destruction ----
 
-AgentState_Dreadnought_Dying& AgentState_Dreadnought_Dying::Instance()
-{
-    static AgentState_Dreadnought_Dying instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_Dying::Enter(Agent& agent)
 {
     agent.fireTimer = dyingSeconds;
@@ -533,12 +479,6 @@ void AgentState_Dreadnought_Dying::DrawLights(Agent& agent, lumora::IView& view,
 void AgentState_Dreadnought_Dying::DrawHud(Agent& agent, lumora::IView& view)
 {
     agent.DrawBossEnergyBar(view, dreadnoughtHitPoints, bossLowHitPoints);
-}
-
-AgentState_Dreadnought_Explosion& AgentState_Dreadnought_Explosion::Instance()
-{
-    static AgentState_Dreadnought_Explosion instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)

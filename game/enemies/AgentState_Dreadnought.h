@@ -52,7 +52,7 @@ protected:
 class AgentState_Dreadnought_FlyingUp : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_FlyingUp& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_FlyingUp>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -60,7 +60,7 @@ public:
 class AgentState_Dreadnought_Flip : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_Flip& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Flip>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -68,7 +68,7 @@ public:
 class AgentState_Dreadnought_Hovering : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_Hovering& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Hovering>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -76,7 +76,7 @@ public:
 class AgentState_Dreadnought_ChargeAttack : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_ChargeAttack& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_ChargeAttack>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -84,7 +84,7 @@ public:
 class AgentState_Dreadnought_ChargeAttackFinal : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_ChargeAttackFinal& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_ChargeAttackFinal>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // The one state in which the Dreadnought can be destroyed.
@@ -94,7 +94,7 @@ public:
 class AgentState_Dreadnought_GameOverExit : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_GameOverExit& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_GameOverExit>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
@@ -103,7 +103,7 @@ public:
 class AgentState_Dreadnought_Retreat : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_Retreat& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Retreat>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -112,7 +112,7 @@ public:
 class AgentState_Dreadnought_FiringAttack : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_FiringAttack& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_FiringAttack>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -120,7 +120,7 @@ public:
 class AgentState_Dreadnought_Dying : public AgentState_Wreck_BASE
 {
 public:
-    static AgentState_Dreadnought_Dying& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Dying>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
@@ -132,7 +132,7 @@ public:
 class AgentState_Dreadnought_Explosion : public AgentState_Wreck_BASE
 {
 public:
-    static AgentState_Dreadnought_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Explosion>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;

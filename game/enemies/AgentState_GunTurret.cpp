@@ -26,12 +26,6 @@ constexpr float radiansToDegrees = 180.0f / 3.14159265358979f;
 constexpr float burstFollowUps = 2.0f;
 } // namespace
 
-AgentState_GunTurret& AgentState_GunTurret::Instance()
-{
-    static AgentState_GunTurret instance;
-    return instance;
-}
-
 void AgentState_GunTurret::Enter(Agent& agent)
 {
     agent.frame = 0.0f;

@@ -281,12 +281,6 @@ const InterceptorDesign& AgentState_MiniInterceptor_BASE::Design() const
     return miniInterceptor;
 }
 
-AgentState_Interceptor_FlyingDown& AgentState_Interceptor_FlyingDown::Instance()
-{
-    static AgentState_Interceptor_FlyingDown instance;
-    return instance;
-}
-
 void AgentState_Interceptor_FlyingDown::Enter(Agent& agent)
 {
     EnterFlying(agent, interceptor, diveFrame);
@@ -297,12 +291,6 @@ void AgentState_Interceptor_FlyingDown::Update(Agent& agent)
     UpdateDive(agent, interceptor);
 }
 
-AgentState_Interceptor_FlyingUp_Flip& AgentState_Interceptor_FlyingUp_Flip::Instance()
-{
-    static AgentState_Interceptor_FlyingUp_Flip instance;
-    return instance;
-}
-
 void AgentState_Interceptor_FlyingUp_Flip::Enter(Agent& agent)
 {
     EnterFlipOrRoll(agent, interceptor, flipFirst);
@@ -311,12 +299,6 @@ void AgentState_Interceptor_FlyingUp_Flip::Enter(Agent& agent)
 void AgentState_Interceptor_FlyingUp_Flip::Update(Agent& agent)
 {
     UpdateFlip(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp_Spin& AgentState_Interceptor_FlyingUp_Spin::Instance()
-{
-    static AgentState_Interceptor_FlyingUp_Spin instance;
-    return instance;
 }
 
 void AgentState_Interceptor_FlyingUp_Spin::Enter(Agent& agent)
@@ -330,12 +312,6 @@ void AgentState_Interceptor_FlyingUp_Spin::Update(Agent& agent)
     UpdateRoll(agent, interceptor);
 }
 
-AgentState_Interceptor_FlyingUp& AgentState_Interceptor_FlyingUp::Instance()
-{
-    static AgentState_Interceptor_FlyingUp instance;
-    return instance;
-}
-
 void AgentState_Interceptor_FlyingUp::Enter(Agent& agent)
 {
     agent.frame = climbFrame;
@@ -345,12 +321,6 @@ void AgentState_Interceptor_FlyingUp::Enter(Agent& agent)
 void AgentState_Interceptor_FlyingUp::Update(Agent& agent)
 {
     UpdateClimb(agent, interceptor);
-}
-
-AgentState_Interceptor_SpinOffSideways& AgentState_Interceptor_SpinOffSideways::Instance()
-{
-    static AgentState_Interceptor_SpinOffSideways instance;
-    return instance;
 }
 
 void AgentState_Interceptor_SpinOffSideways::Enter(Agent& agent)
@@ -363,12 +333,6 @@ void AgentState_Interceptor_SpinOffSideways::Update(Agent& agent)
     UpdateSideways(agent, interceptor);
 }
 
-AgentState_MiniInterceptor_FlyingDown& AgentState_MiniInterceptor_FlyingDown::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingDown instance;
-    return instance;
-}
-
 void AgentState_MiniInterceptor_FlyingDown::Enter(Agent& agent)
 {
     EnterFlying(agent, miniInterceptor, diveFrame);
@@ -379,12 +343,6 @@ void AgentState_MiniInterceptor_FlyingDown::Update(Agent& agent)
     UpdateDive(agent, miniInterceptor);
 }
 
-AgentState_MiniInterceptor_FlyingUp_Flip& AgentState_MiniInterceptor_FlyingUp_Flip::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp_Flip instance;
-    return instance;
-}
-
 void AgentState_MiniInterceptor_FlyingUp_Flip::Enter(Agent& agent)
 {
     EnterFlipOrRoll(agent, miniInterceptor, flipFirst);
@@ -393,12 +351,6 @@ void AgentState_MiniInterceptor_FlyingUp_Flip::Enter(Agent& agent)
 void AgentState_MiniInterceptor_FlyingUp_Flip::Update(Agent& agent)
 {
     UpdateFlip(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp_Spin& AgentState_MiniInterceptor_FlyingUp_Spin::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp_Spin instance;
-    return instance;
 }
 
 void AgentState_MiniInterceptor_FlyingUp_Spin::Enter(Agent& agent)
@@ -412,12 +364,6 @@ void AgentState_MiniInterceptor_FlyingUp_Spin::Update(Agent& agent)
     UpdateRoll(agent, miniInterceptor);
 }
 
-AgentState_MiniInterceptor_FlyingUp& AgentState_MiniInterceptor_FlyingUp::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp instance;
-    return instance;
-}
-
 void AgentState_MiniInterceptor_FlyingUp::Enter(Agent& agent)
 {
     agent.frame = climbFrame;
@@ -427,12 +373,6 @@ void AgentState_MiniInterceptor_FlyingUp::Enter(Agent& agent)
 void AgentState_MiniInterceptor_FlyingUp::Update(Agent& agent)
 {
     UpdateClimb(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_SpinOffSideways& AgentState_MiniInterceptor_SpinOffSideways::Instance()
-{
-    static AgentState_MiniInterceptor_SpinOffSideways instance;
-    return instance;
 }
 
 void AgentState_MiniInterceptor_SpinOffSideways::Enter(Agent& agent)
@@ -464,24 +404,12 @@ void AgentState_InterceptorFamily_Explosion::DrawLights(Agent& agent, lumora::IV
     DrawExplosionLightA(agent, view, scrollX, 1.0f);
 }
 
-AgentState_Interceptor_Explosion& AgentState_Interceptor_Explosion::Instance()
-{
-    static AgentState_Interceptor_Explosion instance;
-    return instance;
-}
-
 void AgentState_Interceptor_Explosion::Enter(Agent& agent)
 {
     EnterExplosion(agent, 11.0f, 9.0f, 11.0f, 1.0f);
     lumora::RandomNumberGenerator& random = World::Get().GetExplosions().GetRandom();
     agent.rotation = random.Range(0.0f, 360.0f);
     agent.scale = random.Range(1.1f, 1.2f);
-}
-
-AgentState_MiniInterceptor_Explosion& AgentState_MiniInterceptor_Explosion::Instance()
-{
-    static AgentState_MiniInterceptor_Explosion instance;
-    return instance;
 }
 
 void AgentState_MiniInterceptor_Explosion::Enter(Agent& agent)

@@ -38,7 +38,7 @@ protected:
 class AgentState_Interceptor_FlyingDown : public AgentState_Interceptor_BASE
 {
 public:
-    static AgentState_Interceptor_FlyingDown& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_FlyingDown>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -47,7 +47,7 @@ public:
 class AgentState_Interceptor_FlyingUp_Flip : public AgentState_Interceptor_BASE
 {
 public:
-    static AgentState_Interceptor_FlyingUp_Flip& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_FlyingUp_Flip>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -56,7 +56,7 @@ public:
 class AgentState_Interceptor_FlyingUp_Spin : public AgentState_Interceptor_BASE
 {
 public:
-    static AgentState_Interceptor_FlyingUp_Spin& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_FlyingUp_Spin>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -65,7 +65,7 @@ public:
 class AgentState_Interceptor_FlyingUp : public AgentState_Interceptor_BASE
 {
 public:
-    static AgentState_Interceptor_FlyingUp& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_FlyingUp>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -74,7 +74,7 @@ public:
 class AgentState_Interceptor_SpinOffSideways : public AgentState_Interceptor_BASE
 {
 public:
-    static AgentState_Interceptor_SpinOffSideways& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_SpinOffSideways>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -83,7 +83,7 @@ public:
 class AgentState_MiniInterceptor_FlyingDown : public AgentState_MiniInterceptor_BASE
 {
 public:
-    static AgentState_MiniInterceptor_FlyingDown& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_FlyingDown>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -92,7 +92,7 @@ public:
 class AgentState_MiniInterceptor_FlyingUp_Flip : public AgentState_MiniInterceptor_BASE
 {
 public:
-    static AgentState_MiniInterceptor_FlyingUp_Flip& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_FlyingUp_Flip>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -101,7 +101,7 @@ public:
 class AgentState_MiniInterceptor_FlyingUp_Spin : public AgentState_MiniInterceptor_BASE
 {
 public:
-    static AgentState_MiniInterceptor_FlyingUp_Spin& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_FlyingUp_Spin>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -110,7 +110,7 @@ public:
 class AgentState_MiniInterceptor_FlyingUp : public AgentState_MiniInterceptor_BASE
 {
 public:
-    static AgentState_MiniInterceptor_FlyingUp& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_FlyingUp>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -119,7 +119,7 @@ public:
 class AgentState_MiniInterceptor_SpinOffSideways : public AgentState_MiniInterceptor_BASE
 {
 public:
-    static AgentState_MiniInterceptor_SpinOffSideways& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_SpinOffSideways>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -140,13 +140,13 @@ public:
 class AgentState_Interceptor_Explosion : public AgentState_InterceptorFamily_Explosion
 {
 public:
-    static AgentState_Interceptor_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_Explosion>(); }
     void Enter(Agent& agent) override;
 };
 
 class AgentState_MiniInterceptor_Explosion : public AgentState_InterceptorFamily_Explosion
 {
 public:
-    static AgentState_MiniInterceptor_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_Explosion>(); }
     void Enter(Agent& agent) override;
 };

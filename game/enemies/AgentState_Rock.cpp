@@ -35,12 +35,6 @@ unsigned int ChannelForScale(float scale, unsigned int small)
 }
 } // namespace
 
-AgentState_Rock& AgentState_Rock::Instance()
-{
-    static AgentState_Rock instance;
-    return instance;
-}
-
 void AgentState_Rock::Enter(Agent& agent)
 {
     agent.hitPoints = 1.0f;

@@ -13,7 +13,7 @@ constexpr float rockHitPointsPerScale = 25.0f;
 class AgentState_Rock : public AgentState
 {
 public:
-    static AgentState_Rock& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Rock>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // Tinted by size: small rocks redder, large ones paler.

@@ -20,12 +20,6 @@ constexpr SoundId collectionSound = SoundCollectionOrControlFocusChange;
 constexpr float fadeSeconds = 0.1f;
 } // namespace
 
-CollectableState_EnergyPod& CollectableState_EnergyPod::Instance()
-{
-    static CollectableState_EnergyPod instance;
-    return instance;
-}
-
 void CollectableState_EnergyPod::Enter(Missile& missile)
 {
     missile.frame = 0.0f;
@@ -70,12 +64,6 @@ void CollectableState_EnergyPod::OnCollision(Missile& missile, Entity& other, fl
     if (lumora::ISoundPlayer* sound = World::Get().GetServices().GetSoundPlayer())
         sound->PlaySound(collectionChannel, collectionSound, 25.0f, 1.0f);
     missile.SetState(CollectableState_Disappearing::Instance());
-}
-
-CollectableState_Disappearing& CollectableState_Disappearing::Instance()
-{
-    static CollectableState_Disappearing instance;
-    return instance;
 }
 
 void CollectableState_Disappearing::Enter(Missile& missile)

@@ -20,12 +20,6 @@ void MoveAndAnimate(Missile& missile, float step, float lastFrame)
 }
 } // namespace
 
-ExplosionState_Exploding& ExplosionState_Exploding::Instance()
-{
-    static ExplosionState_Exploding instance;
-    return instance;
-}
-
 void ExplosionState_Exploding::Enter(Missile& missile)
 {
     missile.frame = 0.0f;
@@ -40,12 +34,6 @@ void ExplosionState_Exploding::Update(Missile& missile)
 void ExplosionState_Exploding::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
 {
     DrawExplosionLightA(missile, view, scrollX, 1.0f);
-}
-
-ExplosionState_Burning& ExplosionState_Burning::Instance()
-{
-    static ExplosionState_Burning instance;
-    return instance;
 }
 
 void ExplosionState_Burning::Enter(Missile& missile)
@@ -64,12 +52,6 @@ void ExplosionState_Burning::Draw(Missile& missile, lumora::IView& view, float s
     DrawSpriteStyled(
         missile, view, scrollX,
         lumora::RenderStyleColoured(ColourFraction(10), ColourFraction(5), 0.0f, ColourFraction(96)));
-}
-
-ExplosionState_ExplosionRock& ExplosionState_ExplosionRock::Instance()
-{
-    static ExplosionState_ExplosionRock instance;
-    return instance;
 }
 
 void ExplosionState_ExplosionRock::Enter(Missile& missile)

@@ -7,7 +7,7 @@
 class ExplosionState_Exploding : public MissileState
 {
 public:
-    static ExplosionState_Exploding& Instance();
+    static auto& Instance() { return SharedInstance<ExplosionState_Exploding>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -17,7 +17,7 @@ public:
 class ExplosionState_Burning : public MissileState
 {
 public:
-    static ExplosionState_Burning& Instance();
+    static auto& Instance() { return SharedInstance<ExplosionState_Burning>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -27,7 +27,7 @@ public:
 class ExplosionState_ExplosionRock : public MissileState
 {
 public:
-    static ExplosionState_ExplosionRock& Instance();
+    static auto& Instance() { return SharedInstance<ExplosionState_ExplosionRock>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;

@@ -68,12 +68,6 @@ void SpinInBlock(Missile& missile, float blockSize)
 }
 } // namespace
 
-ParticleState_FireballTiny& ParticleState_FireballTiny::Instance()
-{
-    static ParticleState_FireballTiny instance;
-    return instance;
-}
-
 void ParticleState_FireballTiny::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
@@ -97,12 +91,6 @@ void ParticleState_FireballTiny::DrawLights(Missile& missile, lumora::IView& vie
     DrawFireballLight(missile, view, scrollX);
 }
 
-ParticleState_ShrapnelExplosion& ParticleState_ShrapnelExplosion::Instance()
-{
-    static ParticleState_ShrapnelExplosion instance;
-    return instance;
-}
-
 void ParticleState_ShrapnelExplosion::Enter(Missile& missile)
 {
     missile.frame = 0.0f;
@@ -115,12 +103,6 @@ void ParticleState_ShrapnelExplosion::Update(Missile& missile)
         missile.Free();
     else
         missile.Move();
-}
-
-ParticleState_Shrapnel& ParticleState_Shrapnel::Instance()
-{
-    static ParticleState_Shrapnel instance;
-    return instance;
 }
 
 void ParticleState_Shrapnel::Enter(Missile& missile)
@@ -153,12 +135,6 @@ void ParticleState_Shrapnel::Update(Missile& missile)
 void ParticleState_Shrapnel::OnCollision(Missile& missile, Entity&, float)
 {
     missile.SetState(ParticleState_ShrapnelExplosion::Instance());
-}
-
-ParticleState_ShrapnelShipShaped& ParticleState_ShrapnelShipShaped::Instance()
-{
-    static ParticleState_ShrapnelShipShaped instance;
-    return instance;
 }
 
 void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
@@ -211,12 +187,6 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     InheritVelocity(missile);
 }
 
-ParticleState_RockShrapnel& ParticleState_RockShrapnel::Instance()
-{
-    static ParticleState_RockShrapnel instance;
-    return instance;
-}
-
 void ParticleState_RockShrapnel::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
@@ -259,12 +229,6 @@ void ParticleState_RockShrapnel::OnCollision(Missile& missile, Entity&, float)
     missile.scale = 1.0f;
 }
 
-ParticleState_PlayerJet& ParticleState_PlayerJet::Instance()
-{
-    static ParticleState_PlayerJet instance;
-    return instance;
-}
-
 void ParticleState_PlayerJet::Enter(Missile& missile)
 {
     if (missile.parent != nullptr)
@@ -295,12 +259,6 @@ void ParticleState_PlayerJet::Update(Missile& missile)
 void ParticleState_PlayerJet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
 {
     DrawJetLight(missile, view, scrollX);
-}
-
-ParticleState_Firework& ParticleState_Firework::Instance()
-{
-    static ParticleState_Firework instance;
-    return instance;
 }
 
 void ParticleState_Firework::Enter(Missile& missile)

@@ -7,7 +7,7 @@
 class ParticleState_FireballTiny : public MissileState
 {
 public:
-    static ParticleState_FireballTiny& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_FireballTiny>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -18,7 +18,7 @@ public:
 class ParticleState_ShrapnelExplosion : public ParticleState_FireballTiny
 {
 public:
-    static ParticleState_ShrapnelExplosion& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_ShrapnelExplosion>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
 };
@@ -27,7 +27,7 @@ public:
 class ParticleState_Shrapnel : public MissileState
 {
 public:
-    static ParticleState_Shrapnel& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_Shrapnel>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     bool IsCollidable() override { return true; }
@@ -40,7 +40,7 @@ class ParticleState_ShrapnelShipShaped : public ParticleState_Shrapnel
 {
 public:
     static constexpr int candidatePoints = 5;
-    static ParticleState_ShrapnelShipShaped& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_ShrapnelShipShaped>(); }
     void Enter(Missile& missile) override;
 };
 
@@ -48,7 +48,7 @@ public:
 class ParticleState_RockShrapnel : public MissileState
 {
 public:
-    static ParticleState_RockShrapnel& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_RockShrapnel>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -61,7 +61,7 @@ public:
 class ParticleState_PlayerJet : public MissileState
 {
 public:
-    static ParticleState_PlayerJet& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_PlayerJet>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -72,7 +72,7 @@ public:
 class ParticleState_Firework : public MissileState
 {
 public:
-    static ParticleState_Firework& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_Firework>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;

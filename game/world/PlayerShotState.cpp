@@ -46,12 +46,6 @@ constexpr SubBomb subBombs[] = {
     {-0.25f, 0.6f, 0.15f}, {-0.125f, 0.85f, 0.2f}, {0.125f, 0.85f, 0.2f}, {0.25f, 0.6f, 0.15f}};
 } // namespace
 
-PlayerShotState_TwinBullet& PlayerShotState_TwinBullet::Instance()
-{
-    static PlayerShotState_TwinBullet instance;
-    return instance;
-}
-
 void PlayerShotState_TwinBullet::Enter(Missile& missile)
 {
     if (Player* ship = dynamic_cast<Player*>(missile.parent))
@@ -86,12 +80,6 @@ void PlayerShotState_TwinBullet::OnCollision(Missile& missile, Entity& other, fl
         missile.Free();
 }
 
-PlayerShotState_MuzzleFlash& PlayerShotState_MuzzleFlash::Instance()
-{
-    static PlayerShotState_MuzzleFlash instance;
-    return instance;
-}
-
 void PlayerShotState_MuzzleFlash::Enter(Missile& missile)
 {
     PlaceAtGuns(missile);
@@ -119,12 +107,6 @@ void PlayerShotState_MuzzleFlash::Update(Missile& missile)
 void PlayerShotState_MuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
 {
     DrawBlueShotLight(missile, view, scrollX);
-}
-
-PlayerShotState_TwinBulletExplosion& PlayerShotState_TwinBulletExplosion::Instance()
-{
-    static PlayerShotState_TwinBulletExplosion instance;
-    return instance;
 }
 
 void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
@@ -156,12 +138,6 @@ void PlayerShotState_TwinBulletExplosion::Update(Missile& missile)
 void PlayerShotState_TwinBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
 {
     DrawBlueShotLight(missile, view, scrollX);
-}
-
-PlayerShotState_Blast& PlayerShotState_Blast::Instance()
-{
-    static PlayerShotState_Blast instance;
-    return instance;
 }
 
 void PlayerShotState_Blast::Enter(Missile& missile)

@@ -66,7 +66,7 @@ void AgentShotState_PlasmaBullet::Enter(Missile& missile)
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShot;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundPlasma, 20.0f, 1.0f);
+    PlayEnemySound(missile, 3, SoundPlasma, 20.0f, 1.0f);
 }
 
 void AgentShotState_PlasmaBullet::Update(Missile& missile)
@@ -84,9 +84,9 @@ void AgentShotState_PlasmaBullet::OnCollision(Missile& missile, Entity& other, f
     Splash(missile, other, AgentShotState_PlasmaBulletExplosion::Instance());
 }
 
-float AgentShotState_PlasmaBullet::GetDamage(Missile&)
+float AgentShotState_PlasmaBullet::GetDamage(Missile& missile)
 {
-    return 35.0f * EnemyDifficulty().enemyShotDamage;
+    return 35.0f * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 void AgentShotState_MiniPlasmaBullet::Enter(Missile& missile)
@@ -94,7 +94,7 @@ void AgentShotState_MiniPlasmaBullet::Enter(Missile& missile)
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShot;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundPlasma, 20.0f, 1.2f);
+    PlayEnemySound(missile, 3, SoundPlasma, 20.0f, 1.2f);
 }
 
 void AgentShotState_MiniPlasmaBullet::Update(Missile& missile)
@@ -107,9 +107,9 @@ void AgentShotState_MiniPlasmaBullet::DrawLights(Missile& missile, lumora::IView
     DrawSoftLight(missile, view, scrollX);
 }
 
-float AgentShotState_MiniPlasmaBullet::GetDamage(Missile&)
+float AgentShotState_MiniPlasmaBullet::GetDamage(Missile& missile)
 {
-    return 20.0f * EnemyDifficulty().enemyShotDamage;
+    return 20.0f * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
@@ -117,7 +117,7 @@ void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShotHoming;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundMissile, 20.0f, 1.0f);
+    PlayEnemySound(missile, 3, SoundMissile, 20.0f, 1.0f);
 }
 
 void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
@@ -130,7 +130,7 @@ void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
     if (AnimateForward(missile, 0.5f, loopLast))
         missile.frame = loopFirst;
 
-    World& world = World::Get();
+    World& world = missile.GetWorld();
     const float a = world.GetDifficulty().gameSpeed;
     float heading = std::atan2(missile.vx, -missile.vy) / degreesToRadians;
     const float speed = std::sqrt(missile.vx * missile.vx + missile.vy * missile.vy) + homingAcceleration * a;
@@ -169,9 +169,9 @@ void AgentShotState_PlasmaBulletHoming::OnCollision(Missile& missile, Entity& ot
     Splash(missile, other, AgentShotState_PlasmaBulletHomingExplosion::Instance());
 }
 
-float AgentShotState_PlasmaBulletHoming::GetDamage(Missile&)
+float AgentShotState_PlasmaBulletHoming::GetDamage(Missile& missile)
 {
-    return 60.0f * EnemyDifficulty().enemyShotDamage;
+    return 60.0f * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
@@ -179,7 +179,7 @@ void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
     missile.frame = splashFirst;
     missile.vx = -missile.vx * 0.5f;
     missile.vy = -missile.vy * 0.5f;
-    PlayEnemySound(3, SoundPlasmaHit, 25.0f, 1.0f);
+    PlayEnemySound(missile, 3, SoundPlasmaHit, 25.0f, 1.0f);
 }
 
 void AgentShotState_PlasmaBulletExplosion::Update(Missile& missile)
@@ -202,7 +202,7 @@ void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
     missile.frame = splashFirst;
     missile.vx = -missile.vx * 0.25f;
     missile.vy = -missile.vy * 0.25f;
-    PlayEnemySound(3, SoundPlasmaHit, 25.0f, 0.8f);
+    PlayEnemySound(missile, 3, SoundPlasmaHit, 25.0f, 0.8f);
 }
 
 void AgentShotState_PlasmaBulletHomingExplosion::DrawLights(Missile& missile, lumora::IView& view,

@@ -46,9 +46,9 @@ void AgentState_Destroyer_BASE::Kill(Agent& agent)
     agent.SetState(AgentState_Destroyer_Dying::Instance());
 }
 
-std::int32_t AgentState_Destroyer_BASE::GetScore(Agent&)
+std::int32_t AgentState_Destroyer_BASE::GetScore(Agent& agent)
 {
-    return ScaledScore(5000.0f);
+    return ScaledScore(agent, 5000.0f);
 }
 
 void AgentState_Destroyer_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -77,7 +77,7 @@ void AgentState_Destroyer_BASE::FadeGlow(Agent& agent)
 
 void AgentState_Destroyer_BASE::Fire(Agent& agent, float f)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     if (CountDown(agent.fireTimer))
     {
         FireAtFirstShip(agent, AgentShotState_PlasmaBullet::Instance(), 10.0f * level.enemyShotSpeed);
@@ -94,7 +94,7 @@ void AgentState_Destroyer_BASE::Fire(Agent& agent, float f)
         }
         agent.fireTimer = burstOver ? 0.9f * level.enemyFireDelay * f : 0.25f * level.enemyFireDelay;
     }
-    if (agent.hitPoints <= bossLowHitPoints && World::Get().GetFrameCount() % 2 == 0)
+    if (agent.hitPoints <= bossLowHitPoints && agent.GetWorld().GetFrameCount() % 2 == 0)
         LaunchDamageSmoke(agent);
 }
 
@@ -105,14 +105,14 @@ void AgentState_Destroyer_BASE::EngineSound(Agent& agent)
 
 void AgentState_Destroyer_BASE::Bank(Agent& agent)
 {
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 8.0f * EnemyDifficulty().gameSpeed);
+    agent.BankFrame(58.0f, 70.0f, 82.0f, 8.0f * EnemyDifficulty(agent).gameSpeed);
 }
 
 // ---- flying states ----
 
 void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     agent.hitPoints = destroyerHitPoints;
     agent.spriteSet = SpriteDestroyer;
     agent.frame = 12.0f;
@@ -124,7 +124,7 @@ void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
 
 void AgentState_Destroyer_FlyingUp::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vx += agent.sway;
     if (std::abs(agent.vx) >= 8.0f * a)
         agent.sway = -agent.sway;
@@ -143,7 +143,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
 {
     if (agent.vx == 0.0f)
     {
-        if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
+        if (AnimateForward(agent, 0.5f * EnemyDifficulty(agent).enemySpeed, 58.0f))
             agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
     else
@@ -163,19 +163,19 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
 
 void AgentState_Destroyer_Hovering::Enter(Agent& agent)
 {
-    agent.fireTimer = 0.9f * EnemyDifficulty().enemyFireDelay;
+    agent.fireTimer = 0.9f * EnemyDifficulty(agent).enemyFireDelay;
 }
 
 void AgentState_Destroyer_Hovering::Update(Agent& agent)
 {
-    if (!AnyShipInPlay())
+    if (!AnyShipInPlay(agent))
     {
         agent.SetState(AgentState_Destroyer_GameOverExit::Instance());
         return;
     }
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
-        agent.vx += StepTowards(agent.x, FirstShip().x, 0.15f * a);
+    const float a = EnemyDifficulty(agent).gameSpeed;
+    if (FirstShipIsTarget(agent))
+        agent.vx += StepTowards(agent.x, FirstShip(agent).x, 0.15f * a);
     else
         agent.Decelerate(0.1f * a, 0.0f);
     if (agent.y <= hoverLine)
@@ -241,7 +241,7 @@ bool AgentState_Destroyer_ChargeAttackFinal::TakeDamage(Agent& agent, float dama
 
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
@@ -265,11 +265,11 @@ void AgentState_Destroyer_Dying::Enter(Agent& agent)
 
 void AgentState_Destroyer_Dying::Update(Agent& agent)
 {
-    const std::uint32_t frameCount = World::Get().GetFrameCount();
+    const std::uint32_t frameCount = agent.GetWorld().GetFrameCount();
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.5f, 1.0f);
     if (frameCount % 6 == 0)
-        PlayEnemySound(4, SoundExplSmall, 40.0f, 1.0f);
+        PlayEnemySound(agent, 4, SoundExplSmall, 40.0f, 1.0f);
     agent.Move();
     if (CountDown(agent.fireTimer))
     {
@@ -300,12 +300,12 @@ void AgentState_Destroyer_Explosion::Enter(Agent& agent)
     agent.vy = 0.0f;
     SpawnDebrisScaled(agent, 31.0f, DebrisKind::Shrapnel, 1.5f, 1.5f);
     SpawnDebrisScaled(agent, 41.0f, DebrisKind::FireballTiny, 1.1f, 1.25f);
-    const float shipShapedScale = World::Get().GetShrapnel().GetRandom().Range(1.0f, 1.7f);
+    const float shipShapedScale = agent.GetWorld().GetShrapnel().GetRandom().Range(1.0f, 1.7f);
     SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.25f);
     agent.frame = 0.0f;
     agent.spriteSet = SpriteExplMedium;
     agent.scale *= 2.0f;
-    PlayEnemySound(4, SoundExplLarge, 80.0f, 1.0f);
+    PlayEnemySound(agent, 4, SoundExplLarge, 80.0f, 1.0f);
 }
 
 void AgentState_Destroyer_Explosion::Update(Agent& agent)

@@ -32,8 +32,8 @@ constexpr SpriteSetId dreadnoughtSpriteSet = SpriteDreadnought;
 // One cannon's shot straight down, with its muzzle flash; either is skipped when the pool is full.
 void FireSalvo(Agent& agent, float dx, float dy)
 {
-    const Difficulty& level = EnemyDifficulty();
-    MissileManager& missiles = World::Get().GetAgentMissiles();
+    const Difficulty& level = EnemyDifficulty(agent);
+    MissileManager& missiles = agent.GetWorld().GetAgentMissiles();
     const float muzzleX = agent.x + agent.scale * dx;
     const float muzzleY = agent.y + agent.scale * dy;
     if (Missile* bullet = missiles.FindFree())
@@ -82,9 +82,9 @@ void AgentState_Dreadnought_BASE::Kill(Agent& agent)
     agent.SetState(AgentState_Dreadnought_Dying::Instance());
 }
 
-std::int32_t AgentState_Dreadnought_BASE::GetScore(Agent&)
+std::int32_t AgentState_Dreadnought_BASE::GetScore(Agent& agent)
 {
-    return ScaledScore(10000.0f);
+    return ScaledScore(agent, 10000.0f);
 }
 
 void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -134,12 +134,12 @@ bool AgentState_Dreadnought_BASE::TakeDamage(Agent& agent, float damage)
 
 void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
 {
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     AgentManager& agents = world.GetAgents();
     Agent* fighter = agents.GetFreeAgent();
     if (fighter != nullptr)
     {
-        const float a = EnemyDifficulty().gameSpeed;
+        const float a = EnemyDifficulty(agent).gameSpeed;
         // The hangars sit about a third of the hull's width out from the centre.
         // Without the hull's sprite the fighters leave from its centre.
         lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
@@ -150,8 +150,8 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
         const float offset = width * 0.34375f * agent.scale;
         const float launchX = right ? agent.x + offset : agent.x - offset;
         float vx = agent.vx * 0.5f;
-        if (FirstShipIsTarget())
-            vx += StepTowards(launchX, FirstShip().x, 1.25f * a);
+        if (FirstShipIsTarget(agent))
+            vx += StepTowards(launchX, FirstShip(agent).x, 1.25f * a);
         const float launchY = agent.y + agent.scale * 24.0f;
         fighter->Reset();
         fighter->x = launchX;
@@ -172,7 +172,7 @@ void AgentState_Dreadnought_BASE::FadeGlow(Agent& agent)
 
 void AgentState_Dreadnought_BASE::Fire(Agent& agent, float f)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     if (!CountDown(agent.fireTimer))
         return;
     FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 10.0f * level.enemyShotSpeed);
@@ -192,7 +192,7 @@ void AgentState_Dreadnought_BASE::Fire(Agent& agent, float f)
 
 void AgentState_Dreadnought_BASE::Smoke(Agent& agent)
 {
-    if (agent.hitPoints <= bossLowHitPoints && World::Get().GetFrameCount() % 2 == 0)
+    if (agent.hitPoints <= bossLowHitPoints && agent.GetWorld().GetFrameCount() % 2 == 0)
         LaunchDamageSmoke(agent);
 }
 
@@ -203,7 +203,7 @@ void AgentState_Dreadnought_BASE::EngineSound(Agent& agent)
 
 void AgentState_Dreadnought_BASE::Bank(Agent& agent)
 {
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 6.0f * EnemyDifficulty().gameSpeed);
+    agent.BankFrame(58.0f, 70.0f, 82.0f, 6.0f * EnemyDifficulty(agent).gameSpeed);
 }
 
 void AgentState_Dreadnought_BASE::Finish(Agent& agent)
@@ -215,17 +215,17 @@ void AgentState_Dreadnought_BASE::Finish(Agent& agent)
 
 void AgentState_Dreadnought_BASE::SteerSideways(Agent& agent, float amount)
 {
-    if (FirstShipIsTarget())
-        agent.vx += StepTowards(agent.x, FirstShip().x, amount);
+    if (FirstShipIsTarget(agent))
+        agent.vx += StepTowards(agent.x, FirstShip(agent).x, amount);
     else
-        agent.Decelerate(0.1f * EnemyDifficulty().gameSpeed, 0.0f);
+        agent.Decelerate(0.1f * EnemyDifficulty(agent).gameSpeed, 0.0f);
 }
 
 // ---- flying states ----
 
 void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     agent.hitPoints = dreadnoughtHitPoints;
     agent.spriteSet = dreadnoughtSpriteSet;
     agent.frame = 12.0f;
@@ -237,7 +237,7 @@ void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
 
 void AgentState_Dreadnought_FlyingUp::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vx += agent.sway;
     if (std::abs(agent.vx) >= 6.0f * a)
         agent.sway = -agent.sway;
@@ -270,7 +270,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
             agent.frame = 25.0f;
         }
     }
-    else if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
+    else if (AnimateForward(agent, 0.5f * EnemyDifficulty(agent).enemySpeed, 58.0f))
     {
         agent.SetState(AgentState_Dreadnought_Hovering::Instance());
         // It waits silently for its first command.
@@ -283,17 +283,17 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
 
 void AgentState_Dreadnought_Hovering::Enter(Agent& agent)
 {
-    agent.fireTimer = 1.35f * EnemyDifficulty().enemyFireDelay;
+    agent.fireTimer = 1.35f * EnemyDifficulty(agent).enemyFireDelay;
 }
 
 void AgentState_Dreadnought_Hovering::Update(Agent& agent)
 {
-    if (!AnyShipInPlay())
+    if (!AnyShipInPlay(agent))
     {
         agent.SetState(AgentState_Dreadnought_GameOverExit::Instance());
         return;
     }
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= hoverLine)
         agent.Decelerate(0.0f, 0.5f * a);
@@ -336,7 +336,7 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {
         // Out through the bottom: the Dreadnought has escaped and the level is over.
-        World::Get().GetPlayers().EndLevel();
+        agent.GetWorld().GetPlayers().EndLevel();
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
@@ -356,7 +356,7 @@ bool AgentState_Dreadnought_ChargeAttackFinal::TakeDamage(Agent& agent, float da
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
@@ -379,7 +379,7 @@ void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
 
 void AgentState_Dreadnought_Retreat::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= repairHeight)
     {
@@ -409,7 +409,7 @@ void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
 
 void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     SteerSideways(agent, 0.5f * a);
     if (agent.y >= 600.0f)
@@ -452,11 +452,11 @@ void AgentState_Dreadnought_Dying::Enter(Agent& agent)
 
 void AgentState_Dreadnought_Dying::Update(Agent& agent)
 {
-    const std::uint32_t frameCount = World::Get().GetFrameCount();
+    const std::uint32_t frameCount = agent.GetWorld().GetFrameCount();
     if (frameCount % 2 == 0)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.7f, 1.5f);
     if (frameCount % 6 == 0)
-        PlayEnemySound(4, SoundExplSmall, 45.0f, 1.0f);
+        PlayEnemySound(agent, 4, SoundExplSmall, 45.0f, 1.0f);
     agent.Move();
     if (CountDown(agent.fireTimer))
     {
@@ -483,7 +483,7 @@ void AgentState_Dreadnought_Dying::DrawHud(Agent& agent, lumora::IView& view)
 
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
 {
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     agent.vx = 0.0f;
     agent.vy = 0.0f;
     SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.5f, 1.75f);
@@ -494,7 +494,7 @@ void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
     agent.frame = 0.0f;
     agent.spriteSet = SpriteExplMedium;
     agent.scale *= 2.0f;
-    PlayEnemySound(4, SoundExplLarge, 85.0f, 1.0f);
+    PlayEnemySound(agent, 4, SoundExplLarge, 85.0f, 1.0f);
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
 }

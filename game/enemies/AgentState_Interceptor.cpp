@@ -106,25 +106,25 @@ const InterceptorDesign miniInterceptor = {
     &StateOf<AgentState_MiniInterceptor_Explosion>,
 };
 
-float A()
+float A(const Agent& agent)
 {
-    return EnemyDifficulty().gameSpeed;
+    return EnemyDifficulty(agent).gameSpeed;
 }
 
-float AnimationStep()
+float AnimationStep(const Agent& agent)
 {
-    return 0.5f * EnemyDifficulty().enemySpeed;
+    return 0.5f * EnemyDifficulty(agent).enemySpeed;
 }
 
-lumora::RandomNumberGenerator& ShotRandom()
+lumora::RandomNumberGenerator& ShotRandom(const Agent& agent)
 {
-    return World::Get().GetAgentMissiles().GetRandom();
+    return agent.GetWorld().GetAgentMissiles().GetRandom();
 }
 
 void NewFireInterval(Agent& agent, const InterceptorDesign& design, float factor)
 {
-    const float g = EnemyDifficulty().enemyFireDelay;
-    agent.fireTimer = ShotRandom().Range(design.fireMin * g, design.fireMax * g) * factor;
+    const float g = EnemyDifficulty(agent).enemyFireDelay;
+    agent.fireTimer = ShotRandom(agent).Range(design.fireMin * g, design.fireMax * g) * factor;
 }
 
 void Fire(Agent& agent, const InterceptorDesign& design, float factor)
@@ -134,7 +134,7 @@ void Fire(Agent& agent, const InterceptorDesign& design, float factor)
         return;
     agent.fireTimer = 0.0f;
     NewFireInterval(agent, design, factor);
-    FireAtFirstShip(agent, design.shot(), design.shotSpeed * EnemyDifficulty().enemyShotSpeed);
+    FireAtFirstShip(agent, design.shot(), design.shotSpeed * EnemyDifficulty(agent).enemyShotSpeed);
 }
 
 void EngineSound(Agent& agent, const InterceptorDesign& design)
@@ -147,14 +147,15 @@ void EnterFlying(Agent& agent, const InterceptorDesign& design, float frame)
     agent.hitPoints = design.hitPoints;
     agent.spriteSet = design.spriteSet;
     agent.frame = frame;
-    agent.fireTimer = ShotRandom().Range(0.0f, design.firstFireMax * EnemyDifficulty().enemyFireDelay);
+    agent.fireTimer =
+        ShotRandom(agent).Range(0.0f, design.firstFireMax * EnemyDifficulty(agent).enemyFireDelay);
     agent.scale = design.flyingScale;
 }
 
 void UpdateDive(Agent& agent, const InterceptorDesign& design)
 {
     agent.Move();
-    agent.BankFrameSplit(131.0f, 129.0f, 100.0f, 102.0f, 2.0f * A());
+    agent.BankFrameSplit(131.0f, 129.0f, 100.0f, 102.0f, 2.0f * A(agent));
     if (agent.turnY <= agent.y)
         agent.SetState(design.flip());
     Fire(agent, design, 1.0f);
@@ -165,23 +166,23 @@ void EnterFlipOrRoll(Agent& agent, const InterceptorDesign& design, float frame)
 {
     agent.frame = frame;
     agent.spriteSet = design.spriteSet;
-    PlayEnemySound(11, SoundInterceptorFlip, 25.0f, 1.0f);
+    PlayEnemySound(agent, 11, SoundInterceptorFlip, 25.0f, 1.0f);
 }
 
 void UpdateFlip(Agent& agent, const InterceptorDesign& design)
 {
-    agent.vy -= design.climbAcceleration * A();
+    agent.vy -= design.climbAcceleration * A(agent);
     agent.Move();
-    if (AnimateForward(agent, AnimationStep(), flipLast))
+    if (AnimateForward(agent, AnimationStep(agent), flipLast))
         agent.SetState(design.spin());
     EngineSound(agent, design);
 }
 
 void UpdateRoll(Agent& agent, const InterceptorDesign& design)
 {
-    agent.vy -= design.climbAcceleration * A();
+    agent.vy -= design.climbAcceleration * A(agent);
     agent.Move();
-    if (AnimateForward(agent, AnimationStep(), rollLast))
+    if (AnimateForward(agent, AnimationStep(agent), rollLast))
         agent.SetState(design.climb());
     Fire(agent, design, design.climbFireFactor);
     EngineSound(agent, design);
@@ -189,7 +190,7 @@ void UpdateRoll(Agent& agent, const InterceptorDesign& design)
 
 void UpdateClimb(Agent& agent, const InterceptorDesign& design)
 {
-    const float a = A();
+    const float a = A(agent);
     agent.vy -= design.climbAcceleration * a;
     agent.ClampVelocity(design.climbSpeedLimit * a, design.climbSpeedLimit * a);
     agent.Move();
@@ -205,7 +206,7 @@ void UpdateClimb(Agent& agent, const InterceptorDesign& design)
 
 void UpdateSideways(Agent& agent, const InterceptorDesign& design)
 {
-    const float a = A();
+    const float a = A(agent);
     agent.Move();
     if (design.sidewaysDiveSpeed > 0.0f && agent.vy < design.sidewaysDiveSpeed * a)
         agent.vy += 0.25f * a;
@@ -213,16 +214,16 @@ void UpdateSideways(Agent& agent, const InterceptorDesign& design)
     {
         if (agent.vx == 0.0f)
         {
-            const float r = World::Get().GetAgents().GetRandom().Range(0.0f, 1.0f);
+            const float r = agent.GetWorld().GetAgents().GetRandom().Range(0.0f, 1.0f);
             const int side = static_cast<int>(2.0f * r);
             agent.vx = side == 0 ? 3.0f * a : -3.0f * a;
         }
         else if (agent.vx > 0.0f)
         {
-            if (AnimateForward(agent, AnimationStep(), spinLast))
+            if (AnimateForward(agent, AnimationStep(agent), spinLast))
                 agent.frame = spinFirst;
         }
-        else if (AnimateBackward(agent, AnimationStep(), spinFirst))
+        else if (AnimateBackward(agent, AnimationStep(agent), spinFirst))
         {
             agent.frame = spinLast;
         }
@@ -243,7 +244,7 @@ void EnterExplosion(Agent& agent, float shrapnel, float fireballs, float shipSha
     SpawnExplosionDebris(agent, shrapnel, fireballs, shipShaped);
     agent.spriteSet = SpriteExplMedium;
     agent.frame = 0.0f;
-    PlayEnemySound(4, SoundExplMedium, 35.0f, pitch);
+    PlayEnemySound(agent, 4, SoundExplMedium, 35.0f, pitch);
 }
 } // namespace
 
@@ -257,9 +258,9 @@ void AgentState_InterceptorFamily_BASE::Draw(Agent& agent, lumora::IView& view, 
     DrawSprite(agent, view, scrollX);
 }
 
-std::int32_t AgentState_InterceptorFamily_BASE::GetScore(Agent&)
+std::int32_t AgentState_InterceptorFamily_BASE::GetScore(Agent& agent)
 {
-    return ScaledScore(100.0f);
+    return ScaledScore(agent, 100.0f);
 }
 
 void AgentState_InterceptorFamily_BASE::Kill(Agent& agent)
@@ -387,7 +388,7 @@ void AgentState_MiniInterceptor_SpinOffSideways::Update(Agent& agent)
 
 void AgentState_InterceptorFamily_Explosion::Update(Agent& agent)
 {
-    const float slowing = 0.05f * A();
+    const float slowing = 0.05f * A(agent);
     agent.Decelerate(slowing, slowing);
     agent.Move();
     if (AnimateForward(agent, 0.5f, explosionLastFrame))
@@ -407,7 +408,7 @@ void AgentState_InterceptorFamily_Explosion::DrawLights(Agent& agent, lumora::IV
 void AgentState_Interceptor_Explosion::Enter(Agent& agent)
 {
     EnterExplosion(agent, 11.0f, 9.0f, 11.0f, 1.0f);
-    lumora::RandomNumberGenerator& random = World::Get().GetExplosions().GetRandom();
+    lumora::RandomNumberGenerator& random = agent.GetWorld().GetExplosions().GetRandom();
     agent.rotation = random.Range(0.0f, 360.0f);
     agent.scale = random.Range(1.1f, 1.2f);
 }

@@ -4,19 +4,19 @@
 #include "game/assets/GameResources.h"
 #include "game/world/PhysicsPoint.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace lumora
 {
 class IView;
 }
+class World;
 
 class Entity : public PhysicsPoint
 {
 public:
-    // Registers the entity in the EntityRegister; its slot is cleared again on destruction.
-    Entity();
-    ~Entity() override;
+    Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -37,7 +37,14 @@ public:
     virtual float GetMass() = 0;
     virtual float GetDamage() = 0;
 
-    std::uint32_t registerIndex = 0;
+    // The world whose pool holds the entity: the one its states act on. Set once by the pool.
+    World& GetWorld() const
+    {
+        assert(world != nullptr && "Entity::GetWorld() before its pool set the world");
+        return *world;
+    }
+    void SetWorld(World& owner) { world = &owner; }
+
     // A cleared entity names the first set until its state names its own.
     std::int32_t spriteSet = SpriteSetId{};
     // Used truncated to an integer.
@@ -45,4 +52,7 @@ public:
     // Degrees, clockwise.
     float rotation = 0.0f;
     float scale = 1.0f;
+
+private:
+    World* world = nullptr;
 };

@@ -23,14 +23,14 @@ constexpr SpriteSetId spriteFireworkGreen = SpritePlasmaShot;
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
 
 // Particles draw from the shrapnel pool's generator, in the order the states list them.
-float Random()
+float Random(const Missile& missile)
 {
-    return World::Get().GetShrapnel().GetRandom().Range(0.0f, 1.0f);
+    return missile.GetWorld().GetShrapnel().GetRandom().Range(0.0f, 1.0f);
 }
 
-float GameSpeed()
+float GameSpeed(const Missile& missile)
 {
-    return World::Get().GetDifficulty().gameSpeed;
+    return missile.GetWorld().GetDifficulty().gameSpeed;
 }
 
 void PlaceOnParent(Missile& missile)
@@ -72,9 +72,9 @@ void ParticleState_FireballTiny::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
     missile.spriteSet = spriteFireball;
-    missile.frame = 10.0f * Random();
-    const float speed = 3.0f * GameSpeed() + Random() * 3.0f * GameSpeed();
-    SetRandomDirection(missile, Random(), speed);
+    missile.frame = 10.0f * Random(missile);
+    const float speed = 3.0f * GameSpeed(missile) + Random(missile) * 3.0f * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
     InheritVelocity(missile);
 }
 
@@ -109,9 +109,9 @@ void ParticleState_Shrapnel::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
     missile.spriteSet = spriteShrapnel;
-    missile.frame = 48.0f * Random();
-    const float speed = 2.0f * GameSpeed() + Random() * 10.0f * GameSpeed();
-    SetRandomDirection(missile, Random(), speed);
+    missile.frame = 48.0f * Random(missile);
+    const float speed = 2.0f * GameSpeed(missile) + Random(missile) * 10.0f * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
     InheritVelocity(missile);
     missile.timer = 2.5f;
 }
@@ -143,9 +143,9 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     if (parent == nullptr)
         return;
     missile.spriteSet = spriteShrapnel;
-    missile.frame = 48.0f * Random();
+    missile.frame = 48.0f * Random(missile);
 
-    World& world = World::Get();
+    World& world = missile.GetWorld();
     lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
     lumora::ICollisionChecker* checker = world.GetCollisionChecker();
     const int parentSet = parent->GetSpriteSet();
@@ -169,12 +169,12 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     float oy = 0.0f;
     for (int attempt = 0; attempt < candidatePoints && !onSprite; ++attempt)
     {
-        ox = (Random() * w - hx) * parentScale;
-        oy = (Random() * h - hy) * parentScale;
+        ox = (Random(missile) * w - hx) * parentScale;
+        oy = (Random(missile) * h - hy) * parentScale;
         missile.x = parent->x + ox;
         missile.y = parent->y + oy;
         if (attempt == 0)
-            missile.timer = 2.0f * Random() + 1.0f;
+            missile.timer = 2.0f * Random(missile) + 1.0f;
         onSprite = checker->PointInSprite(parentSet, parentFrame, parentScale, ox, oy);
     }
     if (!onSprite)
@@ -182,8 +182,8 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
         missile.Free();
         return;
     }
-    missile.vx = (ox / w) * 2.0f * 0.5f * GameSpeed();
-    missile.vy = (oy / h) * 2.0f * 0.5f * GameSpeed();
+    missile.vx = (ox / w) * 2.0f * 0.5f * GameSpeed(missile);
+    missile.vy = (oy / h) * 2.0f * 0.5f * GameSpeed(missile);
     InheritVelocity(missile);
 }
 
@@ -191,12 +191,12 @@ void ParticleState_RockShrapnel::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
     missile.spriteSet = spriteRocks;
-    missile.frame = 160.0f * Random();
-    const float speed = 0.5f * GameSpeed() + Random() * 2.5f * GameSpeed();
-    SetRandomDirection(missile, Random(), speed);
+    missile.frame = 160.0f * Random(missile);
+    const float speed = 0.5f * GameSpeed(missile) + Random(missile) * 2.5f * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
     missile.scale = 0.6f;
     InheritVelocity(missile);
-    missile.timer = 1.5f + 3.5f * Random();
+    missile.timer = 1.5f + 3.5f * Random(missile);
 }
 
 void ParticleState_RockShrapnel::Update(Missile& missile)

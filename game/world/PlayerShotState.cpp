@@ -16,14 +16,14 @@ namespace
 // The guns sit this far above the ship's centre.
 constexpr float gunOffsetY = 48.0f;
 
-float GameSpeed()
+float GameSpeed(const Missile& missile)
 {
-    return World::Get().GetDifficulty().gameSpeed;
+    return missile.GetWorld().GetDifficulty().gameSpeed;
 }
 
-void PlayShotSound(unsigned int channel, SoundId soundId, float volume, float pitch)
+void PlayShotSound(const Missile& missile, unsigned int channel, SoundId soundId, float volume, float pitch)
 {
-    if (lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer())
+    if (lumora::ISoundPlayer* player = missile.GetWorld().GetServices().GetSoundPlayer())
         player->PlaySound(channel, soundId, volume, pitch);
 }
 
@@ -49,17 +49,17 @@ constexpr SubBomb subBombs[] = {
 void PlayerShotState_TwinBullet::Enter(Missile& missile)
 {
     if (Player* ship = dynamic_cast<Player*>(missile.parent))
-        PlayShotSound(ship->index, SoundPlayerShot, 25.0f, 1.0f);
+        PlayShotSound(missile, ship->index, SoundPlayerShot, 25.0f, 1.0f);
     PlaceAtGuns(missile);
     missile.spriteSet = SpritePlayerShot;
     missile.frame = 3.0f;
     missile.vx = 0.0f;
-    missile.vy = -24.0f * GameSpeed();
+    missile.vy = -24.0f * GameSpeed(missile);
 }
 
 void PlayerShotState_TwinBullet::Update(Missile& missile)
 {
-    if (World::Get().GetFrameCount() % 2 == 0)
+    if (missile.GetWorld().GetFrameCount() % 2 == 0)
         missile.frame = static_cast<int>(missile.frame) == 2 ? 3.0f : 2.0f;
     missile.Move();
     if (missile.y < -120.0f)
@@ -115,7 +115,7 @@ void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
     missile.spriteSet = SpritePlayershotBlast;
     if (missile.vy >= 0.0f)
     {
-        const float limit = 24.0f * GameSpeed() * 0.25f;
+        const float limit = 24.0f * GameSpeed(missile) * 0.25f;
         missile.ClampVelocity(limit, limit);
     }
     else
@@ -124,7 +124,7 @@ void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
         missile.vx = -missile.vx * 0.25f;
         missile.vy = -missile.vy * 0.25f;
     }
-    PlayShotSound(3, SoundPlasmaHit, 25.0f, 1.0f);
+    PlayShotSound(missile, 3, SoundPlasmaHit, 25.0f, 1.0f);
 }
 
 void PlayerShotState_TwinBulletExplosion::Update(Missile& missile)
@@ -146,7 +146,7 @@ void PlayerShotState_Blast::Enter(Missile& missile)
     missile.spriteSet = SpritePlayershotBlast;
     missile.frame = 3.0f;
     missile.vx = 0.0f;
-    missile.vy = -20.0f * GameSpeed();
+    missile.vy = -20.0f * GameSpeed(missile);
 }
 
 void PlayerShotState_Blast::Update(Missile& missile)
@@ -157,7 +157,7 @@ void PlayerShotState_Blast::Update(Missile& missile)
         missile.Free();
         return;
     }
-    missile.frame = 3.0f + static_cast<float>(World::Get().GetFrameCount() % 6);
+    missile.frame = 3.0f + static_cast<float>(missile.GetWorld().GetFrameCount() % 6);
     missile.Move();
 }
 
@@ -184,9 +184,9 @@ void PlayerShotState_Blast::OnCollision(Missile& missile, Entity&, float damage)
 
     // Strong enough to split: four sub-bombs fan out, and the bomb carries on with less power. A full pool
     // launches fewer pieces but the bomb is weakened all the same.
-    const float gameSpeed = GameSpeed();
+    const float gameSpeed = GameSpeed(missile);
     const float power = missile.timer;
-    MissileManager& pool = World::Get().GetPlayerMissiles();
+    MissileManager& pool = missile.GetWorld().GetPlayerMissiles();
     for (const SubBomb& piece : subBombs)
     {
         Missile* sub = pool.FindFree();

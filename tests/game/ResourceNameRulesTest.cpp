@@ -23,8 +23,9 @@ namespace
 static_assert(!std::is_convertible_v<int, SpriteSetId> && !std::is_convertible_v<int, SoundId> &&
               !std::is_convertible_v<int, MusicId> && !std::is_convertible_v<int, StringId> &&
               !std::is_convertible_v<int, FontId>);
-static_assert(std::is_invocable_v<decltype(&PlayEnemySound), unsigned, SoundId, float, float> &&
-              !std::is_invocable_v<decltype(&PlayEnemySound), unsigned, int, float, float>);
+static_assert(
+    std::is_invocable_v<decltype(&PlayEnemySound), const Entity&, unsigned, SoundId, float, float> &&
+    !std::is_invocable_v<decltype(&PlayEnemySound), const Entity&, unsigned, int, float, float>);
 static_assert(
     !std::is_invocable_v<decltype(&Agent::PlayEngineSound), Agent&, unsigned, int, float, float, float>);
 
@@ -63,9 +64,9 @@ const std::vector<IdentifierArguments>& IdentifierOperations()
         {"PointInSprite", {0}},
         {"GetString", {0}},
         // The game's helpers: typed, but a cast would let a number through.
-        {"PlayEnemySound", {1}},
+        {"PlayEnemySound", {2}},
         {"PlayEngineSound", {1}},
-        {"PlayShotSound", {1}},
+        {"PlayShotSound", {2}},
         {"ShowMessage", {0}},
         {"Ask", {0}},
         {"Text", {0}},
@@ -172,7 +173,7 @@ TEST(ResourceNameRulesTest, TheCheckCatchesNumberedResourcesButNotNamedOnesOrOth
         const char* source;
         bool breach;
     } cases[] = {
-        {"PlayEnemySound(4, 9, 85.0f, 1.0f);\n", true},
+        {"PlayEnemySound(agent, 4, 9, 85.0f, 1.0f);\n", true},
         {"sound->PlaySound(3, 13, 25.0f, 1.0f);\n", true},
         {"player->PlayLoop(3,\n    0x0e, 5.0f, 1.0f);\n", true},
         {"sound->PlayMusic(1u, 100.0f, 3.0f, true);\n", true},
@@ -191,7 +192,7 @@ TEST(ResourceNameRulesTest, TheCheckCatchesNumberedResourcesButNotNamedOnesOrOth
         {"constexpr unsigned int rockBumpSound{15};\n", true},
         {"constexpr std::int32_t dreadnoughtSpriteSet = 14;\n", true},
         {"const auto levelMusic = 1;\n", true},
-        {"PlayEnemySound(4, SoundExplLarge, 85.0f, 1.0f);\n", false},
+        {"PlayEnemySound(agent, 4, SoundExplLarge, 85.0f, 1.0f);\n", false},
         {"sound->PlaySound(index + 1, SoundPlayerShot, volume, 1.0f - charge * 0.2f / 100.0f);\n", false},
         {"view.DrawSpriteRotated(SpriteGameLogo, 0, x, 1.89f * logoHeight, 0.0f, 1.62f);\n", false},
         {"view.DrawText(FontDefault, 24.0f, 0.0f, 100.0f, 1000.0f, 1000.0f, debugText, 0, white);\n", false},
@@ -204,7 +205,7 @@ TEST(ResourceNameRulesTest, TheCheckCatchesNumberedResourcesButNotNamedOnesOrOth
         {"constexpr float fastMusicPitch = 8.0f;\n", false},
         {"constexpr int rockFramesPerShape = 80;\n", false},
         {"constexpr int spriteCount = 25;\n", false},
-        {"// PlayEnemySound(4, 9, 85.0f, 1.0f)\nint x = 0;\n", false},
+        {"// PlayEnemySound(agent, 4, 9, 85.0f, 1.0f)\nint x = 0;\n", false},
         {"log << \"PlaySound(3, 13)\";\n", false},
         {"float Text2(int n);\n", false},
     };
@@ -215,7 +216,8 @@ TEST(ResourceNameRulesTest, TheCheckCatchesNumberedResourcesButNotNamedOnesOrOth
 TEST(ResourceNameRulesTest, TheBreachNamesTheFileAndTheLineOfTheCall)
 {
     const std::vector<std::string> breaches = NumberedResources(
-        "game/x.cpp", "void f()\n{\n    // PlaySound(1, 2)\n    PlayEnemySound(4,\n 9, 1.0f, 1.0f);\n}\n");
+        "game/x.cpp",
+        "void f()\n{\n    // PlaySound(1, 2)\n    PlayEnemySound(agent, 4,\n 9, 1.0f, 1.0f);\n}\n");
     ASSERT_EQ(breaches.size(), 1u);
     EXPECT_EQ(breaches[0], "game/x.cpp:4: a number as the resource of PlayEnemySound");
 }

@@ -7,7 +7,6 @@
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/assets/GameResources.h"
-#include "game/world/EntityRegister.h"
 #include "game/world/World.h"
 #include "engine/resources/SpriteResource.h"
 #include "support/FakeGameServices.h"
@@ -53,7 +52,6 @@ protected:
         LevelRun run;
         game.Start(level);
         AgentManager& agents = game.world.GetAgents();
-        const std::uint32_t registered = EntityRegister::Get().GetSize();
 
         while (game.frame < enemies_test::levelFrames + 60)
         {
@@ -75,8 +73,6 @@ protected:
             const auto* wave = dynamic_cast<const AgentSpawner_Wave*>(spawner.get());
             run.brought.push_back(wave != nullptr ? wave->spawnsMade : 0u);
         }
-        // Nothing was constructed during play.
-        EXPECT_EQ(EntityRegister::Get().GetSize(), registered);
         return run;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/RandomNumberGenerator.h"
+#include "game/assets/GameResources.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
@@ -53,38 +54,64 @@ void FireSalvo(Agent& agent, float dx, float dy)
         flash->y = muzzleY;
     }
 }
+
+template <class T> AgentState& StateOf()
+{
+    return T::Instance();
+}
+
+MissileState& PlasmaBulletHoming()
+{
+    return AgentShotState_PlasmaBulletHoming::Instance();
+}
+
+const BossDesign dreadnought = {
+    dreadnoughtHitPoints,
+    dreadnoughtSpriteSet,
+    1.9f,     // scale on arrival
+    10000.0f, // mass
+    10000.0f, // score
+    140.0f,   // glow
+    142.0f,
+    -4.0f,
+    2.0f,
+    25.0f, // engine volume
+    0.9f,  // engine pitch
+    6.0f,  // top speed
+    hoverLine,
+    1.5f, // climb
+    0.05f,
+    &PlasmaBulletHoming,
+    2,     // shots a burst
+    0.1f,  // between shots
+    1.35f, // between bursts
+    dyingSeconds,
+    0.7f, // dying blasts' scale
+    1.5f,
+    45.0f, // rumble volume
+    &DrawExplosionLightD,
+    {{21.0f, DebrisKind::Shrapnel, 1.5f, 1.75f},
+     {31.0f, DebrisKind::Shrapnel, 1.6f, 1.5f},
+     {41.0f, DebrisKind::FireballTiny, 1.1f, 1.35f}},
+    3,
+    1.2f, // ship-shaped debris scale
+    1.8f,
+    1.35f,
+    364.8f, // explosion blasts' reach
+    85.0f,  // explosion volume
+    &StateOf<AgentState_Dreadnought_Flip>,
+    &StateOf<AgentState_Dreadnought_Hovering>,
+    &StateOf<AgentState_Dreadnought_GameOverExit>,
+    &StateOf<AgentState_Dreadnought_Dying>,
+    &StateOf<AgentState_Dreadnought_Explosion>,
+};
 } // namespace
 
 // ---- shared slots ----
 
-void AgentState_Dreadnought_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
+const BossDesign& AgentState_Dreadnought_BASE::Design() const
 {
-    DrawSprite(agent, view, scrollX);
-}
-
-void AgentState_Dreadnought_BASE::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    agent.DrawGlow(view, scrollX, 140.0f, 142.0f, -4.0f, 2.0f);
-}
-
-void AgentState_Dreadnought_BASE::DrawHud(Agent& agent, lumora::IView& view)
-{
-    agent.DrawBossEnergyBar(view, dreadnoughtHitPoints, bossLowHitPoints);
-}
-
-float AgentState_Dreadnought_BASE::GetDamage(Agent&)
-{
-    return bossRamDamage;
-}
-
-void AgentState_Dreadnought_BASE::Kill(Agent& agent)
-{
-    agent.SetState(AgentState_Dreadnought_Dying::Instance());
-}
-
-std::int32_t AgentState_Dreadnought_BASE::GetScore(Agent& agent)
-{
-    return ScaledScore(agent, 10000.0f);
+    return dreadnought;
 }
 
 void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -123,15 +150,6 @@ void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t
     }
 }
 
-bool AgentState_Dreadnought_BASE::TakeDamage(Agent& agent, float damage)
-{
-    if (damage > 0.0f)
-        agent.glow = std::clamp(agent.hitPoints / dreadnoughtHitPoints * 80.0f, 0.0f, 100.0f);
-    if (damage >= 0.0f)
-        agent.hitPoints = std::max(0.0f, agent.hitPoints - damage);
-    return false;
-}
-
 void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
 {
     World& world = agent.GetWorld();
@@ -164,94 +182,7 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
     agent.fireTimer = dreadnoughtSilentFireTimer;
 }
 
-void AgentState_Dreadnought_BASE::FadeGlow(Agent& agent)
-{
-    if (agent.glow > 0.0f)
-        agent.glow = std::max(0.0f, agent.glow - 4.0f);
-}
-
-void AgentState_Dreadnought_BASE::Fire(Agent& agent, float f)
-{
-    const Difficulty& level = EnemyDifficulty(agent);
-    if (!CountDown(agent.fireTimer))
-        return;
-    FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 10.0f * level.enemyShotSpeed);
-    // stateTimer holds the shots still to come in this burst of two.
-    bool burstOver = false;
-    if (agent.stateTimer > 0.0f)
-    {
-        agent.stateTimer -= 1.0f;
-        burstOver = agent.stateTimer <= 0.0f;
-    }
-    else
-    {
-        agent.stateTimer = 1.0f;
-    }
-    agent.fireTimer = burstOver ? 1.35f * level.enemyFireDelay * f : 0.1f * level.enemyFireDelay;
-}
-
-void AgentState_Dreadnought_BASE::Smoke(Agent& agent)
-{
-    if (agent.hitPoints <= bossLowHitPoints && agent.GetWorld().GetFrameCount() % 2 == 0)
-        LaunchDamageSmoke(agent);
-}
-
-void AgentState_Dreadnought_BASE::EngineSound(Agent& agent)
-{
-    agent.PlayEngineSound(1, SoundBoss, 25.0f, 80.0f, 0.9f);
-}
-
-void AgentState_Dreadnought_BASE::Bank(Agent& agent)
-{
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 6.0f * EnemyDifficulty(agent).gameSpeed);
-}
-
-void AgentState_Dreadnought_BASE::Finish(Agent& agent)
-{
-    Smoke(agent);
-    EngineSound(agent);
-    Bank(agent);
-}
-
-void AgentState_Dreadnought_BASE::SteerSideways(Agent& agent, float amount)
-{
-    if (FirstShipIsTarget(agent))
-        agent.vx += StepTowards(agent.x, FirstShip(agent).x, amount);
-    else
-        agent.Decelerate(0.1f * EnemyDifficulty(agent).gameSpeed, 0.0f);
-}
-
 // ---- flying states ----
-
-void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
-{
-    const Difficulty& level = EnemyDifficulty(agent);
-    agent.hitPoints = dreadnoughtHitPoints;
-    agent.spriteSet = dreadnoughtSpriteSet;
-    agent.frame = 12.0f;
-    agent.fireTimer = 2.7f * level.enemyFireDelay;
-    agent.sway = 0.1f * level.gameSpeed;
-    agent.vx = -6.0f * level.gameSpeed;
-    agent.scale = 1.9f;
-}
-
-void AgentState_Dreadnought_FlyingUp::Update(Agent& agent)
-{
-    const float a = EnemyDifficulty(agent).gameSpeed;
-    agent.vx += agent.sway;
-    if (std::abs(agent.vx) >= 6.0f * a)
-        agent.sway = -agent.sway;
-    if (agent.vy > -1.5f)
-        agent.vy -= 0.05f;
-    agent.Move();
-    if (agent.y <= hoverLine && agent.stateTimer <= 0.0f)
-        agent.SetState(AgentState_Dreadnought_Flip::Instance());
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Smoke(agent);
-    EngineSound(agent);
-    agent.BankFrame(0.0f, 12.0f, 24.0f, 6.0f * a);
-}
 
 void AgentState_Dreadnought_Flip::Enter(Agent& agent)
 {
@@ -278,55 +209,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
     }
     agent.Move();
     FadeGlow(agent);
-    EngineSound(agent);
-}
-
-void AgentState_Dreadnought_Hovering::Enter(Agent& agent)
-{
-    agent.fireTimer = 1.35f * EnemyDifficulty(agent).enemyFireDelay;
-}
-
-void AgentState_Dreadnought_Hovering::Update(Agent& agent)
-{
-    if (!AnyShipInPlay(agent))
-    {
-        agent.SetState(AgentState_Dreadnought_GameOverExit::Instance());
-        return;
-    }
-    const float a = EnemyDifficulty(agent).gameSpeed;
-    SteerSideways(agent, 0.15f * a);
-    if (agent.y <= hoverLine)
-        agent.Decelerate(0.0f, 0.5f * a);
-    else
-        agent.vy -= 0.5f * a;
-    agent.ClampVelocity(6.0f * a, 6.0f * a);
-    agent.Move();
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Finish(agent);
-}
-
-void AgentState_Dreadnought_ChargeAttack::Enter(Agent& agent)
-{
-    agent.attackValue = 1.35f;
-}
-
-void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
-{
-    SteerChargeAttack(agent);
-    agent.Move();
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Finish(agent);
-    if (CountDown(agent.attackValue))
-    {
-        agent.SetState(AgentState_Dreadnought_Hovering::Instance());
-    }
-}
-
-void AgentState_Dreadnought_ChargeAttackFinal::Enter(Agent& agent)
-{
-    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
+    EngineSound(agent, dreadnought);
 }
 
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
@@ -340,18 +223,7 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Finish(agent);
-}
-
-// Past the boss states' own rule, which never lets the Dreadnought die: in its final dive it dies as any
-// agent.
-bool AgentState_Dreadnought_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
-{
-    if (damage > 0.0f)
-        agent.glow = std::clamp(agent.hitPoints / dreadnoughtHitPoints * 80.0f, 0.0f, 100.0f);
-    return AgentState::TakeDamage(agent, damage);
+    FireAndFinish(agent, dreadnought);
 }
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
@@ -360,13 +232,14 @@ void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
+    // Unlike the Destroyer it may start above the screen, withdrawn to repair: only the bottom edge frees it.
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
@@ -392,12 +265,12 @@ void AgentState_Dreadnought_Retreat::Update(Agent& agent)
     {
         // It fires while climbing away.
         agent.vy -= 0.5f * a;
-        Fire(agent, 1.0f);
+        Fire(agent, dreadnought);
     }
-    agent.ClampVelocity(6.0f * a, 6.0f * a);
+    agent.ClampVelocity(dreadnought.topSpeed * a, dreadnought.topSpeed * a);
     agent.Move();
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
@@ -440,80 +313,25 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
         }
     }
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 // ---- destruction ----
 
-void AgentState_Dreadnought_Dying::Enter(Agent& agent)
+const BossDesign& AgentState_Dreadnought_Dying::Design() const
 {
-    agent.fireTimer = dyingSeconds;
+    return dreadnought;
 }
 
-void AgentState_Dreadnought_Dying::Update(Agent& agent)
+const BossDesign& AgentState_Dreadnought_Explosion::Design() const
 {
-    const std::uint32_t frameCount = agent.GetWorld().GetFrameCount();
-    if (frameCount % 2 == 0)
-        LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.7f, 1.5f);
-    if (frameCount % 6 == 0)
-        PlayEnemySound(agent, 4, SoundExplSmall, 45.0f, 1.0f);
-    agent.Move();
-    if (CountDown(agent.fireTimer))
-    {
-        agent.SetState(AgentState_Dreadnought_Explosion::Instance());
-    }
-}
-
-void AgentState_Dreadnought_Dying::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    const float k = (agent.fireTimer / dyingSeconds) * 0.75f + 0.25f;
-    view.DrawSpriteRotated(agent.spriteSet, static_cast<int>(agent.frame), agent.x - scrollX, agent.y,
-                           agent.rotation, agent.scale, lumora::RenderStyleColoured(k, k, k, 1.0f));
-}
-
-void AgentState_Dreadnought_Dying::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightD(agent, view, scrollX);
-}
-
-void AgentState_Dreadnought_Dying::DrawHud(Agent& agent, lumora::IView& view)
-{
-    agent.DrawBossEnergyBar(view, dreadnoughtHitPoints, bossLowHitPoints);
+    return dreadnought;
 }
 
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
 {
+    AgentState_BossFamily_Explosion::Enter(agent);
     World& world = agent.GetWorld();
-    agent.vx = 0.0f;
-    agent.vy = 0.0f;
-    SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.5f, 1.75f);
-    SpawnDebrisScaled(agent, 31.0f, DebrisKind::Shrapnel, 1.6f, 1.5f);
-    SpawnDebrisScaled(agent, 41.0f, DebrisKind::FireballTiny, 1.1f, 1.35f);
-    const float shipShapedScale = world.GetShrapnel().GetRandom().Range(1.2f, 1.8f);
-    SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.35f);
-    agent.frame = 0.0f;
-    agent.spriteSet = SpriteExplMedium;
-    agent.scale *= 2.0f;
-    PlayEnemySound(agent, 4, SoundExplLarge, 85.0f, 1.0f);
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
-}
-
-void AgentState_Dreadnought_Explosion::Update(Agent& agent)
-{
-    if (agent.frame < 20.0f)
-        LaunchSecondaryBlast(agent, 364.8f, 0.6f, 1.0f);
-    agent.Move();
-    if (AnimateForward(agent, 0.5f, 45.0f))
-        agent.SetState(AgentState_NotInUse::Instance());
-}
-
-void AgentState_Dreadnought_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
-}
-
-void AgentState_Dreadnought_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightD(agent, view, scrollX);
 }

@@ -14,7 +14,7 @@
 // What distinguishes the two sizes. Speeds are multiplied by gameSpeed, intervals by enemyFireDelay.
 struct InterceptorDesign
 {
-    SpriteSetId spriteSet;
+    int spriteSet;
     float hitPoints;
     float flyingScale;
     // First interval: Range(0, firstFireMax x G).
@@ -272,118 +272,57 @@ void AgentState_InterceptorFamily_BASE::Kill(Agent& agent)
         agent.scale = 0.85f;
 }
 
-const InterceptorDesign& AgentState_Interceptor_BASE::Design() const
+const InterceptorDesign& AgentState_InterceptorFamily_BASE::Design() const
 {
-    return interceptor;
+    return Size() == InterceptorSize::Interceptor ? interceptor : miniInterceptor;
 }
 
-const InterceptorDesign& AgentState_MiniInterceptor_BASE::Design() const
+void AgentState_InterceptorFamily_BASE::Enter(Agent& agent)
 {
-    return miniInterceptor;
+    const InterceptorDesign& design = Design();
+    switch (Phase())
+    {
+    case InterceptorPhase::FlyingDown:
+        EnterFlying(agent, design, diveFrame);
+        break;
+    case InterceptorPhase::Flip:
+        EnterFlipOrRoll(agent, design, flipFirst);
+        break;
+    case InterceptorPhase::Spin:
+        EnterFlipOrRoll(agent, design, rollFirst);
+        NewFireInterval(agent, design, design.climbFireFactor);
+        break;
+    case InterceptorPhase::FlyingUp:
+        agent.frame = climbFrame;
+        agent.spriteSet = design.spriteSet;
+        break;
+    case InterceptorPhase::SpinOffSideways:
+        EnterFlying(agent, design, spinFirst);
+        break;
+    }
 }
 
-void AgentState_Interceptor_FlyingDown::Enter(Agent& agent)
+void AgentState_InterceptorFamily_BASE::Update(Agent& agent)
 {
-    EnterFlying(agent, interceptor, diveFrame);
-}
-
-void AgentState_Interceptor_FlyingDown::Update(Agent& agent)
-{
-    UpdateDive(agent, interceptor);
-}
-
-void AgentState_Interceptor_FlyingUp_Flip::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, interceptor, flipFirst);
-}
-
-void AgentState_Interceptor_FlyingUp_Flip::Update(Agent& agent)
-{
-    UpdateFlip(agent, interceptor);
-}
-
-void AgentState_Interceptor_FlyingUp_Spin::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, interceptor, rollFirst);
-    NewFireInterval(agent, interceptor, interceptor.climbFireFactor);
-}
-
-void AgentState_Interceptor_FlyingUp_Spin::Update(Agent& agent)
-{
-    UpdateRoll(agent, interceptor);
-}
-
-void AgentState_Interceptor_FlyingUp::Enter(Agent& agent)
-{
-    agent.frame = climbFrame;
-    agent.spriteSet = interceptor.spriteSet;
-}
-
-void AgentState_Interceptor_FlyingUp::Update(Agent& agent)
-{
-    UpdateClimb(agent, interceptor);
-}
-
-void AgentState_Interceptor_SpinOffSideways::Enter(Agent& agent)
-{
-    EnterFlying(agent, interceptor, spinFirst);
-}
-
-void AgentState_Interceptor_SpinOffSideways::Update(Agent& agent)
-{
-    UpdateSideways(agent, interceptor);
-}
-
-void AgentState_MiniInterceptor_FlyingDown::Enter(Agent& agent)
-{
-    EnterFlying(agent, miniInterceptor, diveFrame);
-}
-
-void AgentState_MiniInterceptor_FlyingDown::Update(Agent& agent)
-{
-    UpdateDive(agent, miniInterceptor);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Flip::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, miniInterceptor, flipFirst);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Flip::Update(Agent& agent)
-{
-    UpdateFlip(agent, miniInterceptor);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Spin::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, miniInterceptor, rollFirst);
-    NewFireInterval(agent, miniInterceptor, miniInterceptor.climbFireFactor);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Spin::Update(Agent& agent)
-{
-    UpdateRoll(agent, miniInterceptor);
-}
-
-void AgentState_MiniInterceptor_FlyingUp::Enter(Agent& agent)
-{
-    agent.frame = climbFrame;
-    agent.spriteSet = miniInterceptor.spriteSet;
-}
-
-void AgentState_MiniInterceptor_FlyingUp::Update(Agent& agent)
-{
-    UpdateClimb(agent, miniInterceptor);
-}
-
-void AgentState_MiniInterceptor_SpinOffSideways::Enter(Agent& agent)
-{
-    EnterFlying(agent, miniInterceptor, spinFirst);
-}
-
-void AgentState_MiniInterceptor_SpinOffSideways::Update(Agent& agent)
-{
-    UpdateSideways(agent, miniInterceptor);
+    const InterceptorDesign& design = Design();
+    switch (Phase())
+    {
+    case InterceptorPhase::FlyingDown:
+        UpdateDive(agent, design);
+        break;
+    case InterceptorPhase::Flip:
+        UpdateFlip(agent, design);
+        break;
+    case InterceptorPhase::Spin:
+        UpdateRoll(agent, design);
+        break;
+    case InterceptorPhase::FlyingUp:
+        UpdateClimb(agent, design);
+        break;
+    case InterceptorPhase::SpinOffSideways:
+        UpdateSideways(agent, design);
+        break;
+    }
 }
 
 void AgentState_InterceptorFamily_Explosion::Update(Agent& agent)

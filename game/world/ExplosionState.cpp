@@ -11,40 +11,31 @@ namespace
 constexpr SpriteSetId spriteExplosionSmall = SpriteExplSmall;
 constexpr SpriteSetId spriteExplosionRock = SpriteExplMedium;
 
-// Moves, then animates; the missile is freed on the last frame.
-void MoveAndAnimate(Missile& missile, float step, float lastFrame)
+void ExplosionLight(Entity& entity, lumora::IView& view, float scrollX)
 {
-    missile.Move();
-    if (AnimateForward(missile, step, lastFrame))
-        missile.Free();
+    DrawExplosionLightA(entity, view, scrollX, 1.0f);
 }
+
+void RockExplosionLight(Entity& entity, lumora::IView& view, float scrollX)
+{
+    DrawExplosionLightA(entity, view, scrollX, 1.5f);
+}
+
+// Explosions drift on at the speed they were launched with.
+const AnimationDesign exploding = {spriteExplosionSmall, 0.0f, 0.5f, 30.0f, false, true, &ExplosionLight};
+// Smoke starts part way through the explosion and plays at half speed.
+const AnimationDesign burning = {spriteExplosionSmall, 10.0f, 0.25f, 30.0f, false, true, nullptr};
+const AnimationDesign rockBurst = {spriteExplosionRock, 0.0f, 0.5f, 45.0f, false, true, &RockExplosionLight};
 } // namespace
 
-void ExplosionState_Exploding::Enter(Missile& missile)
+const AnimationDesign& ExplosionState_Exploding::Design() const
 {
-    missile.frame = 0.0f;
-    missile.spriteSet = spriteExplosionSmall;
+    return exploding;
 }
 
-void ExplosionState_Exploding::Update(Missile& missile)
+const AnimationDesign& ExplosionState_Burning::Design() const
 {
-    MoveAndAnimate(missile, 0.5f, 30.0f);
-}
-
-void ExplosionState_Exploding::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightA(missile, view, scrollX, 1.0f);
-}
-
-void ExplosionState_Burning::Enter(Missile& missile)
-{
-    missile.frame = 10.0f;
-    missile.spriteSet = spriteExplosionSmall;
-}
-
-void ExplosionState_Burning::Update(Missile& missile)
-{
-    MoveAndAnimate(missile, 0.25f, 30.0f);
+    return burning;
 }
 
 void ExplosionState_Burning::Draw(Missile& missile, lumora::IView& view, float scrollX)
@@ -54,18 +45,7 @@ void ExplosionState_Burning::Draw(Missile& missile, lumora::IView& view, float s
         lumora::RenderStyleColoured(ColourFraction(10), ColourFraction(5), 0.0f, ColourFraction(96)));
 }
 
-void ExplosionState_ExplosionRock::Enter(Missile& missile)
+const AnimationDesign& ExplosionState_ExplosionRock::Design() const
 {
-    missile.frame = 0.0f;
-    missile.spriteSet = spriteExplosionRock;
-}
-
-void ExplosionState_ExplosionRock::Update(Missile& missile)
-{
-    MoveAndAnimate(missile, 0.5f, 45.0f);
-}
-
-void ExplosionState_ExplosionRock::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightA(missile, view, scrollX, 1.5f);
+    return rockBurst;
 }

@@ -22,6 +22,12 @@ constexpr SpriteSetId spriteJet = SpritePlayerJet;
 constexpr SpriteSetId spriteFireworkGreen = SpritePlasmaShot;
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
 
+// Fire burns out, or leaves the playfield, and is gone; exhaust likewise, at the pace the ship sets.
+const AnimationDesign fireball = {spriteFireball, 0.0f, 0.25f, 30.0f, true, true, &DrawFireballLight};
+const AnimationDesign shrapnelFireball = {spriteFireball, 0.0f, 0.5f, 30.0f, true, true, &DrawFireballLight};
+const AnimationDesign jet = {spriteJet, 0.0f, 0.0f, 23.0f, true, true, &DrawJetLight};
+const AnimationDesign firework = {spriteFireworkGreen, 9.0f, 0.25f, 22.0f, false, true, nullptr};
+
 // Particles draw from the shrapnel pool's generator, in the order the states list them.
 float Random(const Missile& missile)
 {
@@ -71,38 +77,27 @@ void SpinInBlock(Missile& missile, float blockSize)
 void ParticleState_FireballTiny::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
-    missile.spriteSet = spriteFireball;
+    MissileState_AnimateThenFree::Enter(missile);
+    // A random start, so that the fireballs of one burst do not pulse as one.
     missile.frame = 10.0f * Random(missile);
     const float speed = 3.0f * GameSpeed(missile) + Random(missile) * 3.0f * GameSpeed(missile);
     SetRandomDirection(missile, Random(missile), speed);
     InheritVelocity(missile);
 }
 
-void ParticleState_FireballTiny::Update(Missile& missile)
+const AnimationDesign& ParticleState_FireballTiny::Design() const
 {
-    if (AnimateForward(missile, 0.25f, 30.0f) || !IsInPlayfield(missile))
-        missile.Free();
-    else
-        missile.Move();
-}
-
-void ParticleState_FireballTiny::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawFireballLight(missile, view, scrollX);
+    return fireball;
 }
 
 void ParticleState_ShrapnelExplosion::Enter(Missile& missile)
 {
-    missile.frame = 0.0f;
-    missile.spriteSet = spriteFireball;
+    MissileState_AnimateThenFree::Enter(missile);
 }
 
-void ParticleState_ShrapnelExplosion::Update(Missile& missile)
+const AnimationDesign& ParticleState_ShrapnelExplosion::Design() const
 {
-    if (AnimateForward(missile, 0.5f, 30.0f) || !IsInPlayfield(missile))
-        missile.Free();
-    else
-        missile.Move();
+    return shrapnelFireball;
 }
 
 void ParticleState_Shrapnel::Enter(Missile& missile)
@@ -238,44 +233,36 @@ void ParticleState_PlayerJet::Enter(Missile& missile)
         missile.vx = missile.parent->vx;
         missile.vy = missile.parent->vy;
     }
-    missile.spriteSet = spriteJet;
-    missile.frame = 0.0f;
+    MissileState_AnimateThenFree::Enter(missile);
 }
 
-void ParticleState_PlayerJet::Update(Missile& missile)
+const AnimationDesign& ParticleState_PlayerJet::Design() const
 {
-    // The timer is the animation step here.
-    if (AnimateForward(missile, missile.timer, 23.0f) || !IsInPlayfield(missile))
-    {
-        missile.Free();
-        return;
-    }
-    // The flame follows the ship sideways.
+    return jet;
+}
+
+// The timer is the animation step here.
+float ParticleState_PlayerJet::Step(Missile& missile) const
+{
+    return missile.timer;
+}
+
+// The flame follows the ship sideways.
+void ParticleState_PlayerJet::Steer(Missile& missile) const
+{
     if (missile.parent != nullptr)
         missile.vx = missile.parent->vx;
-    missile.Move();
 }
 
-void ParticleState_PlayerJet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
+const AnimationDesign& ParticleState_Firework::Design() const
 {
-    DrawJetLight(missile, view, scrollX);
+    return firework;
 }
 
-void ParticleState_Firework::Enter(Missile& missile)
+// Sparks fall.
+void ParticleState_Firework::Steer(Missile& missile) const
 {
-    missile.frame = 9.0f;
-    missile.spriteSet = spriteFireworkGreen;
-}
-
-void ParticleState_Firework::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 0.25f, 22.0f))
-    {
-        missile.Free();
-        return;
-    }
-    missile.vy += 0.1f; // gravity
-    missile.Move();
+    missile.vy += 0.1f;
 }
 
 void ParticleState_Firework::DrawLights(Missile& missile, lumora::IView& view, float scrollX)

@@ -21,7 +21,8 @@ float GameSpeed(const Missile& missile)
     return missile.GetWorld().GetDifficulty().gameSpeed;
 }
 
-void PlayShotSound(const Missile& missile, unsigned int channel, SoundId soundId, float volume, float pitch)
+void PlayShotSound(const Missile& missile, unsigned int channel, unsigned int soundId, float volume,
+                   float pitch)
 {
     if (lumora::ISoundPlayer* player = missile.GetWorld().GetServices().GetSoundPlayer())
         player->PlaySound(channel, soundId, volume, pitch);
@@ -44,6 +45,12 @@ struct SubBomb
 };
 constexpr SubBomb subBombs[] = {
     {-0.25f, 0.6f, 0.15f}, {-0.125f, 0.85f, 0.2f}, {0.125f, 0.85f, 0.2f}, {0.25f, 0.6f, 0.15f}};
+
+// The flash is carried by the ship, which places it at the guns every frame.
+const AnimationDesign muzzleFlash = {
+    SpritePlayershotBlast, 9.0f, 0.5f, 12.0f, false, false, &DrawBlueShotLight,
+};
+const AnimationDesign spentShot = {SpritePlayershotBlast, 9.0f, 0.5f, 22.0f, false, true, &DrawBlueShotLight};
 } // namespace
 
 void PlayerShotState_TwinBullet::Enter(Missile& missile)
@@ -80,39 +87,34 @@ void PlayerShotState_TwinBullet::OnCollision(Missile& missile, Entity& other, fl
         missile.Free();
 }
 
+const AnimationDesign& PlayerShotState_MuzzleFlash::Design() const
+{
+    return muzzleFlash;
+}
+
 void PlayerShotState_MuzzleFlash::Enter(Missile& missile)
 {
+    MissileState_AnimateThenFree::Enter(missile);
+    Steer(missile);
+}
+
+void PlayerShotState_MuzzleFlash::Steer(Missile& missile) const
+{
+    if (missile.parent == nullptr)
+        return;
     PlaceAtGuns(missile);
-    missile.spriteSet = SpritePlayershotBlast;
-    missile.frame = 9.0f;
-    if (missile.parent != nullptr)
-    {
-        missile.vx = missile.parent->vx;
-        missile.vy = missile.parent->vy;
-    }
+    missile.vx = missile.parent->vx;
+    missile.vy = missile.parent->vy;
 }
 
-void PlayerShotState_MuzzleFlash::Update(Missile& missile)
+const AnimationDesign& PlayerShotState_TwinBulletExplosion::Design() const
 {
-    if (missile.parent != nullptr)
-    {
-        PlaceAtGuns(missile);
-        missile.vx = missile.parent->vx;
-        missile.vy = missile.parent->vy;
-    }
-    if (AnimateForward(missile, 0.5f, 12.0f))
-        missile.Free();
-}
-
-void PlayerShotState_MuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawBlueShotLight(missile, view, scrollX);
+    return spentShot;
 }
 
 void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
 {
-    missile.frame = 9.0f;
-    missile.spriteSet = SpritePlayershotBlast;
+    MissileState_AnimateThenFree::Enter(missile);
     if (missile.vy >= 0.0f)
     {
         const float limit = 24.0f * GameSpeed(missile) * 0.25f;
@@ -125,19 +127,6 @@ void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
         missile.vy = -missile.vy * 0.25f;
     }
     PlayShotSound(missile, 3, SoundPlasmaHit, 25.0f, 1.0f);
-}
-
-void PlayerShotState_TwinBulletExplosion::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 0.5f, 22.0f))
-        missile.Free();
-    else
-        missile.Move();
-}
-
-void PlayerShotState_TwinBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawBlueShotLight(missile, view, scrollX);
 }
 
 void PlayerShotState_Blast::Enter(Missile& missile)

@@ -6,7 +6,7 @@
 #include "engine/resources/FontResource.h"
 #include "engine/resources/IResourceLoadEvent.h"
 #include "engine/resources/SpriteResource.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "support/GeneratedSprites.h"
 #include "support/TestDisplay.h"
 #include "tests/game/enemies/HeadlessLevel.h"

@@ -48,12 +48,6 @@ const std::vector<std::vector<std::string>>& Floors()
 const std::set<std::pair<std::string, std::string>>& KnownExceptions()
 {
     static const std::set<std::pair<std::string, std::string>> exceptions = {
-        {"game/enemies/AgentShotState.cpp", "game/flow/GameResources.h"},
-        {"game/enemies/AgentState_Interceptor.cpp", "game/flow/GameResources.h"},
-        {"game/world/Player.cpp", "game/flow/GameResources.h"},
-        {"game/world/PlayerManager.cpp", "game/flow/GameResources.h"},
-        {"game/world/PlayerShotState.cpp", "game/flow/GameResources.h"},
-        {"game/world/PlayerState.cpp", "game/flow/GameResources.h"},
         {"game/world/World.h", "game/enemies/AgentManager.h"},
         {"game/world/World.h", "game/enemies/AgentSpawnManager.h"},
     };

@@ -1,6 +1,6 @@
 # The game's generated resources, read from the game's resource table so that no second list exists:
 # every sprite set, sound effect, music track and font the game registers.
-set(QUORVANE_RESOURCE_TABLE ${CMAKE_CURRENT_LIST_DIR}/../game/flow/GameResources.h)
+set(QUORVANE_RESOURCE_TABLE ${CMAKE_CURRENT_LIST_DIR}/../game/assets/GameResources.h)
 # Editing the table re-runs the configuration, so a new entry gets its build steps at once.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_RESOURCE_TABLE})
 

@@ -114,8 +114,7 @@ void Agent::BankFrameSplit(float leftFar, float leftNear, float rightNear, float
     frame = f;
 }
 
-void Agent::PlayEngineSound(unsigned int channel, unsigned int sound, float volume, float edgePercent,
-                            float pitch)
+void Agent::PlayEngineSound(unsigned int channel, SoundId sound, float volume, float edgePercent, float pitch)
 {
     World& world = GetWorld();
     lumora::ISoundPlayer* player = world.GetServices().GetSoundPlayer();

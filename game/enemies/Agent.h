@@ -31,8 +31,7 @@ public:
     void BankFrame(float min, float centre, float max, float maxSpeed);
     void BankFrameSplit(float leftFar, float leftNear, float rightNear, float rightFar, float maxSpeed);
     // Fades to a tenth of volume towards the view's top and bottom edges.
-    void PlayEngineSound(unsigned int channel, unsigned int sound, float volume, float edgePercent,
-                         float pitch);
+    void PlayEngineSound(unsigned int channel, SoundId sound, float volume, float edgePercent, float pitch);
     void DrawGlow(lumora::IView& view, float scrollX, float innerSize, float outerSize, float innerGrow,
                   float outerGrow);
     void DrawBossEnergyBar(lumora::IView& view, float maxHitPoints, float lowHitPoints);

@@ -18,7 +18,7 @@ std::int32_t ScaledScore(const Entity& entity, float base)
     return static_cast<std::int32_t>(EnemyDifficulty(entity).scoreFactor * base);
 }
 
-void PlayEnemySound(const Entity& entity, unsigned int channel, unsigned int sound, float volume, float pitch)
+void PlayEnemySound(const Entity& entity, unsigned int channel, SoundId sound, float volume, float pitch)
 {
     lumora::ISoundPlayer* player = entity.GetWorld().GetServices().GetSoundPlayer();
     if (player != nullptr)

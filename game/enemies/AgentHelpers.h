@@ -1,6 +1,7 @@
 // What the enemy states share beyond the agent itself: the game's difficulty, sounds, scores and aimed fire.
 #pragma once
 
+#include "game/assets/GameResources.h"
 #include "game/world/WorldTiming.h"
 
 #include <cstdint>
@@ -21,8 +22,7 @@ const Difficulty& EnemyDifficulty(const Entity& entity);
 std::int32_t ScaledScore(const Entity& entity, float base);
 
 // A one-shot sound on a channel of the entity's world; nothing without a sound player.
-void PlayEnemySound(const Entity& entity, unsigned int channel, unsigned int sound, float volume,
-                    float pitch);
+void PlayEnemySound(const Entity& entity, unsigned int channel, SoundId sound, float volume, float pitch);
 
 // Launches shot from the agent at the first ship, at speed: only when an "Agent Missiles" slot is free and
 // the ship may be aimed at. Returns the shot, or null when none was fired.

@@ -5,7 +5,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/system/AngleHelpers.h"
 #include "game/enemies/AgentHelpers.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
@@ -93,12 +93,6 @@ void Splash(Missile& missile, Entity& other, MissileState& splash)
 }
 } // namespace
 
-AgentShotState_PlasmaBullet& AgentShotState_PlasmaBullet::Instance()
-{
-    static AgentShotState_PlasmaBullet instance;
-    return instance;
-}
-
 const PlasmaBulletDesign& AgentShotState_PlasmaBullet::Design() const
 {
     return plasmaBullet;
@@ -137,21 +131,9 @@ float AgentShotState_PlasmaBullet::GetDamage(Missile& missile)
     return Design().damage * EnemyDifficulty(missile).enemyShotDamage;
 }
 
-AgentShotState_MiniPlasmaBullet& AgentShotState_MiniPlasmaBullet::Instance()
-{
-    static AgentShotState_MiniPlasmaBullet instance;
-    return instance;
-}
-
 const PlasmaBulletDesign& AgentShotState_MiniPlasmaBullet::Design() const
 {
     return miniPlasmaBullet;
-}
-
-AgentShotState_PlasmaBulletHoming& AgentShotState_PlasmaBulletHoming::Instance()
-{
-    static AgentShotState_PlasmaBulletHoming instance;
-    return instance;
 }
 
 void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
@@ -216,12 +198,6 @@ float AgentShotState_PlasmaBulletHoming::GetDamage(Missile& missile)
     return 60.0f * EnemyDifficulty(missile).enemyShotDamage;
 }
 
-AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Instance()
-{
-    static AgentShotState_PlasmaBulletExplosion instance;
-    return instance;
-}
-
 const AnimationDesign& AgentShotState_PlasmaBulletExplosion::Design() const
 {
     return greenSplash;
@@ -233,12 +209,6 @@ void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
     Rebound(missile, 0.5f, 1.0f);
 }
 
-AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExplosion::Instance()
-{
-    static AgentShotState_PlasmaBulletHomingExplosion instance;
-    return instance;
-}
-
 const AnimationDesign& AgentShotState_PlasmaBulletHomingExplosion::Design() const
 {
     return orangeSplash;
@@ -248,12 +218,6 @@ void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
 {
     MissileState_AnimateThenFree::Enter(missile);
     Rebound(missile, 0.25f, 0.8f);
-}
-
-AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::Instance()
-{
-    static AgentShotState_PlasmaBulletMuzzleFlash instance;
-    return instance;
 }
 
 const AnimationDesign& AgentShotState_PlasmaBulletMuzzleFlash::Design() const

@@ -10,7 +10,7 @@ struct PlasmaBulletDesign;
 class AgentShotState_PlasmaBullet : public MissileState
 {
 public:
-    static AgentShotState_PlasmaBullet& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBullet>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -28,7 +28,7 @@ protected:
 class AgentShotState_MiniPlasmaBullet : public AgentShotState_PlasmaBullet
 {
 public:
-    static AgentShotState_MiniPlasmaBullet& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_MiniPlasmaBullet>(); }
 
 protected:
     const PlasmaBulletDesign& Design() const override;
@@ -38,7 +38,7 @@ protected:
 class AgentShotState_PlasmaBulletHoming : public MissileState
 {
 public:
-    static AgentShotState_PlasmaBulletHoming& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletHoming>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -52,7 +52,7 @@ public:
 class AgentShotState_PlasmaBulletExplosion : public MissileState_AnimateThenFree
 {
 public:
-    static AgentShotState_PlasmaBulletExplosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletExplosion>(); }
     void Enter(Missile& missile) override;
 
 protected:
@@ -63,7 +63,7 @@ protected:
 class AgentShotState_PlasmaBulletHomingExplosion : public MissileState_AnimateThenFree
 {
 public:
-    static AgentShotState_PlasmaBulletHomingExplosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletHomingExplosion>(); }
     void Enter(Missile& missile) override;
 
 protected:
@@ -73,7 +73,7 @@ protected:
 class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState_AnimateThenFree
 {
 public:
-    static AgentShotState_PlasmaBulletMuzzleFlash& Instance();
+    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletMuzzleFlash>(); }
     void Enter(Missile& missile) override;
 
 protected:

@@ -28,9 +28,3 @@ bool AgentState::TakeDamage(Agent& agent, float damage)
     }
     return agent.hitPoints <= 0.0f;
 }
-
-AgentState_NotInUse& AgentState_NotInUse::Instance()
-{
-    static AgentState_NotInUse instance;
-    return instance;
-}

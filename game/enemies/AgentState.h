@@ -1,6 +1,8 @@
 // The shared, data-free behaviour of an agent, and the state of a free agent slot.
 #pragma once
 
+#include "game/world/SharedState.h"
+
 #include <cstdint>
 
 namespace lumora
@@ -37,7 +39,7 @@ public:
 class AgentState_NotInUse : public AgentState
 {
 public:
-    static AgentState_NotInUse& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_NotInUse>(); }
 
     bool IsInUse() override { return false; }
     void Enter(Agent&) override {}

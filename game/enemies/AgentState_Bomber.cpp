@@ -54,18 +54,12 @@ bool AgentState_Bomber_BASE::TakeDamage(Agent& agent, float damage)
     return AgentState::TakeDamage(agent, damage);
 }
 
-AgentState_Bomber_FlyingDown& AgentState_Bomber_FlyingDown::Instance()
-{
-    static AgentState_Bomber_FlyingDown instance;
-    return instance;
-}
-
 void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
 {
     const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     agent.hitPoints = bomberHitPoints;
-    agent.spriteSet = 12;
+    agent.spriteSet = SpriteBomber;
     agent.frame = 49.0f;
     agent.fireTimer =
         agent.GetWorld().GetAgentMissiles().GetRandom().Range(0.0f, 2.0f * level.enemyFireDelay);
@@ -120,14 +114,8 @@ void AgentState_Bomber_FlyingDown::Update(Agent& agent)
         // A slow launch: the homing shot accelerates by itself.
         FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 2.0f * a);
     }
-    agent.PlayEngineSound(0, 4, 15.0f, 50.0f, 0.8f);
+    agent.PlayEngineSound(0, SoundInterceptor, 15.0f, 50.0f, 0.8f);
     agent.BankFrame(25.0f, 37.0f, 49.0f, weaveSpeed * a);
-}
-
-AgentState_Bomber_Explosion& AgentState_Bomber_Explosion::Instance()
-{
-    static AgentState_Bomber_Explosion instance;
-    return instance;
 }
 
 void AgentState_Bomber_Explosion::Enter(Agent& agent)
@@ -137,10 +125,10 @@ void AgentState_Bomber_Explosion::Enter(Agent& agent)
     SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.25f, 1.25f);
     SpawnDebrisScaled(agent, 21.0f, DebrisKind::FireballTiny, 1.5f, 0.75f);
     SpawnDebrisScaled(agent, 31.0f, DebrisKind::ShrapnelShipShaped, 1.25f, 0.75f);
-    agent.spriteSet = 18;
+    agent.spriteSet = SpriteExplMedium;
     agent.frame = 0.0f;
     agent.scale = 1.65f;
-    PlayEnemySound(agent, 4, 9, 50.0f, 1.0f);
+    PlayEnemySound(agent, 4, SoundExplLarge, 50.0f, 1.0f);
 }
 
 void AgentState_Bomber_Explosion::Update(Agent& agent)

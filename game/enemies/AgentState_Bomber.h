@@ -25,7 +25,7 @@ public:
 class AgentState_Bomber_FlyingDown : public AgentState_Bomber_BASE
 {
 public:
-    static AgentState_Bomber_FlyingDown& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Bomber_FlyingDown>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -33,7 +33,7 @@ public:
 class AgentState_Bomber_Explosion : public AgentState_Wreck_BASE
 {
 public:
-    static AgentState_Bomber_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Bomber_Explosion>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     void Draw(Agent& agent, lumora::IView& view, float scrollX) override;

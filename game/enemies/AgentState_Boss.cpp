@@ -4,6 +4,7 @@
 #include "engine/display/IView.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/system/RandomNumberGenerator.h"
+#include "game/assets/GameResources.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/world/EntityHelpers.h"
@@ -103,7 +104,7 @@ void AgentState_BossFamily_BASE::Smoke(Agent& agent)
 
 void AgentState_BossFamily_BASE::EngineSound(Agent& agent, const BossDesign& design)
 {
-    agent.PlayEngineSound(1, 6, design.engineVolume, 80.0f, design.enginePitch);
+    agent.PlayEngineSound(1, SoundBoss, design.engineVolume, 80.0f, design.enginePitch);
 }
 
 void AgentState_BossFamily_BASE::Bank(Agent& agent, const BossDesign& design)
@@ -224,7 +225,7 @@ void AgentState_BossFamily_Dying::Update(Agent& agent)
         LaunchSecondaryBlast(agent, agent.scale * 150.0f, design.dyingBlastScaleMin,
                              design.dyingBlastScaleMax);
     if (frameCount % 6 == 0)
-        PlayEnemySound(agent, 4, 7, design.dyingRumbleVolume, 1.0f);
+        PlayEnemySound(agent, 4, SoundExplSmall, design.dyingRumbleVolume, 1.0f);
     agent.Move();
     if (CountDown(agent.fireTimer))
         agent.SetState(design.explosion());
@@ -264,9 +265,9 @@ void AgentState_BossFamily_Explosion::Enter(Agent& agent)
     SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale,
                       design.shipShapedSpeedFactor);
     agent.frame = 0.0f;
-    agent.spriteSet = 18;
+    agent.spriteSet = SpriteExplMedium;
     agent.scale *= 2.0f;
-    PlayEnemySound(agent, 4, 9, design.blastVolume, 1.0f);
+    PlayEnemySound(agent, 4, SoundExplLarge, design.blastVolume, 1.0f);
 }
 
 void AgentState_BossFamily_Explosion::Update(Agent& agent)

@@ -2,6 +2,7 @@
 // and explosion states, with each boss's numbers in one design row.
 #pragma once
 
+#include "game/assets/GameResources.h"
 #include "game/enemies/AgentState.h"
 #include "game/enemies/AgentState_Wreck_BASE.h"
 #include "game/enemies/HeavyAgentHelpers.h"
@@ -31,7 +32,7 @@ struct BossDesign
 {
     // Energy on arrival, and the energy bar's full mark.
     float hitPoints;
-    int spriteSet;
+    SpriteSetId spriteSet;
     float arrivalScale;
     float mass;
     float score;

@@ -6,6 +6,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/system/RandomNumberGenerator.h"
+#include "game/assets/GameResources.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
@@ -35,11 +36,11 @@ MissileState& PlasmaBullet()
 
 const BossDesign destroyer = {
     destroyerHitPoints,
-    13,      // sprite set
-    1.4f,    // scale on arrival
-    240.0f,  // mass
-    5000.0f, // score
-    150.0f,  // glow
+    SpriteDestroyer, // sprite set
+    1.4f,            // scale on arrival
+    240.0f,          // mass
+    5000.0f,         // score
+    150.0f,          // glow
     152.0f,
     -8.0f,
     4.0f,
@@ -90,18 +91,6 @@ void AgentState_Destroyer_BASE::SynchronisedAttack(Agent& agent, std::uint32_t k
 
 // ---- flying states ----
 
-AgentState_Destroyer_FlyingUp& AgentState_Destroyer_FlyingUp::Instance()
-{
-    static AgentState_Destroyer_FlyingUp instance;
-    return instance;
-}
-
-AgentState_Destroyer_Flip& AgentState_Destroyer_Flip::Instance()
-{
-    static AgentState_Destroyer_Flip instance;
-    return instance;
-}
-
 void AgentState_Destroyer_Flip::Update(Agent& agent)
 {
     if (agent.vx == 0.0f)
@@ -115,31 +104,13 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
         if (agent.vx == 0.0f)
         {
             // The turn-over animation runs over frames 25 to 58.
-            agent.spriteSet = 13;
+            agent.spriteSet = SpriteDestroyer;
             agent.frame = 25.0f;
         }
     }
     agent.Move();
     FadeGlow(agent);
     EngineSound(agent, destroyer);
-}
-
-AgentState_Destroyer_Hovering& AgentState_Destroyer_Hovering::Instance()
-{
-    static AgentState_Destroyer_Hovering instance;
-    return instance;
-}
-
-AgentState_Destroyer_ChargeAttack& AgentState_Destroyer_ChargeAttack::Instance()
-{
-    static AgentState_Destroyer_ChargeAttack instance;
-    return instance;
-}
-
-AgentState_Destroyer_ChargeAttackFinal& AgentState_Destroyer_ChargeAttackFinal::Instance()
-{
-    static AgentState_Destroyer_ChargeAttackFinal instance;
-    return instance;
 }
 
 void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
@@ -153,12 +124,6 @@ void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
         return;
     }
     FireAndFinish(agent, destroyer);
-}
-
-AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()
-{
-    static AgentState_Destroyer_GameOverExit instance;
-    return instance;
 }
 
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
@@ -179,21 +144,9 @@ void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 
 // ---- destruction ----
 
-AgentState_Destroyer_Dying& AgentState_Destroyer_Dying::Instance()
-{
-    static AgentState_Destroyer_Dying instance;
-    return instance;
-}
-
 const BossDesign& AgentState_Destroyer_Dying::Design() const
 {
     return destroyer;
-}
-
-AgentState_Destroyer_Explosion& AgentState_Destroyer_Explosion::Instance()
-{
-    static AgentState_Destroyer_Explosion instance;
-    return instance;
 }
 
 const BossDesign& AgentState_Destroyer_Explosion::Design() const

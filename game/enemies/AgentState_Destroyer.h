@@ -21,13 +21,13 @@ protected:
 class AgentState_Destroyer_FlyingUp : public AgentState_BossFamily_FlyingUp<AgentState_Destroyer_BASE>
 {
 public:
-    static AgentState_Destroyer_FlyingUp& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_FlyingUp>(); }
 };
 
 class AgentState_Destroyer_Flip : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_Flip& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Flip>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
@@ -35,27 +35,27 @@ public:
 class AgentState_Destroyer_Hovering : public AgentState_BossFamily_Hovering<AgentState_Destroyer_BASE>
 {
 public:
-    static AgentState_Destroyer_Hovering& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Hovering>(); }
 };
 
 class AgentState_Destroyer_ChargeAttack : public AgentState_BossFamily_ChargeAttack<AgentState_Destroyer_BASE>
 {
 public:
-    static AgentState_Destroyer_ChargeAttack& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_ChargeAttack>(); }
 };
 
 class AgentState_Destroyer_ChargeAttackFinal
     : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Destroyer_BASE>
 {
 public:
-    static AgentState_Destroyer_ChargeAttackFinal& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_ChargeAttackFinal>(); }
     void Update(Agent& agent) override;
 };
 
 class AgentState_Destroyer_GameOverExit : public AgentState_Destroyer_BASE
 {
 public:
-    static AgentState_Destroyer_GameOverExit& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_GameOverExit>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
@@ -63,7 +63,7 @@ public:
 class AgentState_Destroyer_Dying : public AgentState_BossFamily_Dying
 {
 public:
-    static AgentState_Destroyer_Dying& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Dying>(); }
 
 protected:
     const BossDesign& Design() const override;
@@ -72,7 +72,7 @@ protected:
 class AgentState_Destroyer_Explosion : public AgentState_BossFamily_Explosion
 {
 public:
-    static AgentState_Destroyer_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Explosion>(); }
 
 protected:
     const BossDesign& Design() const override;

@@ -7,6 +7,7 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/RandomNumberGenerator.h"
+#include "game/assets/GameResources.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
@@ -27,7 +28,7 @@ constexpr float hoverLine = 200.0f;
 constexpr float dyingSeconds = 0.5f;
 // Above this height the Dreadnought is wholly off the top of the screen and repairs.
 constexpr float repairHeight = -256.0f;
-constexpr std::int32_t dreadnoughtSpriteSet = 14;
+constexpr SpriteSetId dreadnoughtSpriteSet = SpriteDreadnought;
 
 // One cannon's shot straight down, with its muzzle flash; either is skipped when the pool is full.
 void FireSalvo(Agent& agent, float dx, float dy)
@@ -183,18 +184,6 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
 
 // ---- flying states ----
 
-AgentState_Dreadnought_FlyingUp& AgentState_Dreadnought_FlyingUp::Instance()
-{
-    static AgentState_Dreadnought_FlyingUp instance;
-    return instance;
-}
-
-AgentState_Dreadnought_Flip& AgentState_Dreadnought_Flip::Instance()
-{
-    static AgentState_Dreadnought_Flip instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_Flip::Enter(Agent& agent)
 {
     // 0 while braking, 1 once turning over.
@@ -223,24 +212,6 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
     EngineSound(agent, dreadnought);
 }
 
-AgentState_Dreadnought_Hovering& AgentState_Dreadnought_Hovering::Instance()
-{
-    static AgentState_Dreadnought_Hovering instance;
-    return instance;
-}
-
-AgentState_Dreadnought_ChargeAttack& AgentState_Dreadnought_ChargeAttack::Instance()
-{
-    static AgentState_Dreadnought_ChargeAttack instance;
-    return instance;
-}
-
-AgentState_Dreadnought_ChargeAttackFinal& AgentState_Dreadnought_ChargeAttackFinal::Instance()
-{
-    static AgentState_Dreadnought_ChargeAttackFinal instance;
-    return instance;
-}
-
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
 {
     SteerFinalDive(agent);
@@ -253,12 +224,6 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
         return;
     }
     FireAndFinish(agent, dreadnought);
-}
-
-AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instance()
-{
-    static AgentState_Dreadnought_GameOverExit instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
@@ -275,12 +240,6 @@ void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
     }
     FadeGlow(agent);
     Finish(agent, dreadnought);
-}
-
-AgentState_Dreadnought_Retreat& AgentState_Dreadnought_Retreat::Instance()
-{
-    static AgentState_Dreadnought_Retreat instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
@@ -312,12 +271,6 @@ void AgentState_Dreadnought_Retreat::Update(Agent& agent)
     agent.Move();
     FadeGlow(agent);
     Finish(agent, dreadnought);
-}
-
-AgentState_Dreadnought_FiringAttack& AgentState_Dreadnought_FiringAttack::Instance()
-{
-    static AgentState_Dreadnought_FiringAttack instance;
-    return instance;
 }
 
 void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
@@ -365,21 +318,9 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 
 // ---- destruction ----
 
-AgentState_Dreadnought_Dying& AgentState_Dreadnought_Dying::Instance()
-{
-    static AgentState_Dreadnought_Dying instance;
-    return instance;
-}
-
 const BossDesign& AgentState_Dreadnought_Dying::Design() const
 {
     return dreadnought;
-}
-
-AgentState_Dreadnought_Explosion& AgentState_Dreadnought_Explosion::Instance()
-{
-    static AgentState_Dreadnought_Explosion instance;
-    return instance;
 }
 
 const BossDesign& AgentState_Dreadnought_Explosion::Design() const

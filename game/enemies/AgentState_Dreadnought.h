@@ -31,13 +31,13 @@ protected:
 class AgentState_Dreadnought_FlyingUp : public AgentState_BossFamily_FlyingUp<AgentState_Dreadnought_BASE>
 {
 public:
-    static AgentState_Dreadnought_FlyingUp& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_FlyingUp>(); }
 };
 
 class AgentState_Dreadnought_Flip : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_Flip& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Flip>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -45,28 +45,28 @@ public:
 class AgentState_Dreadnought_Hovering : public AgentState_BossFamily_Hovering<AgentState_Dreadnought_BASE>
 {
 public:
-    static AgentState_Dreadnought_Hovering& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Hovering>(); }
 };
 
 class AgentState_Dreadnought_ChargeAttack
     : public AgentState_BossFamily_ChargeAttack<AgentState_Dreadnought_BASE>
 {
 public:
-    static AgentState_Dreadnought_ChargeAttack& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_ChargeAttack>(); }
 };
 
 class AgentState_Dreadnought_ChargeAttackFinal
     : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Dreadnought_BASE>
 {
 public:
-    static AgentState_Dreadnought_ChargeAttackFinal& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_ChargeAttackFinal>(); }
     void Update(Agent& agent) override;
 };
 
 class AgentState_Dreadnought_GameOverExit : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_GameOverExit& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_GameOverExit>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
@@ -75,7 +75,7 @@ public:
 class AgentState_Dreadnought_Retreat : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_Retreat& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Retreat>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -84,7 +84,7 @@ public:
 class AgentState_Dreadnought_FiringAttack : public AgentState_Dreadnought_BASE
 {
 public:
-    static AgentState_Dreadnought_FiringAttack& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_FiringAttack>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
@@ -92,7 +92,7 @@ public:
 class AgentState_Dreadnought_Dying : public AgentState_BossFamily_Dying
 {
 public:
-    static AgentState_Dreadnought_Dying& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Dying>(); }
 
 protected:
     const BossDesign& Design() const override;
@@ -102,7 +102,7 @@ protected:
 class AgentState_Dreadnought_Explosion : public AgentState_BossFamily_Explosion
 {
 public:
-    static AgentState_Dreadnought_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Explosion>(); }
     void Enter(Agent& agent) override;
 
 protected:

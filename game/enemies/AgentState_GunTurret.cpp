@@ -26,16 +26,10 @@ constexpr float radiansToDegrees = 180.0f / 3.14159265358979f;
 constexpr float burstFollowUps = 2.0f;
 } // namespace
 
-AgentState_GunTurret& AgentState_GunTurret::Instance()
-{
-    static AgentState_GunTurret instance;
-    return instance;
-}
-
 void AgentState_GunTurret::Enter(Agent& agent)
 {
     agent.frame = 0.0f;
-    agent.spriteSet = 24;
+    agent.spriteSet = SpriteGunTurret;
     agent.hitPoints = gunTurretHitPoints;
     agent.scale = 1.1f;
     // Barrel pointing down.
@@ -124,7 +118,7 @@ std::int32_t AgentState_GunTurret::GetScore(Agent& agent)
 void AgentState_GunTurret::Kill(Agent& agent)
 {
     SplitRock(agent, gunTurretBaseScale, static_cast<float>(gunTurretBaseFrame));
-    PlayEnemySound(agent, 4, 8, 40.0f, 0.9f);
+    PlayEnemySound(agent, 4, SoundExplMedium, 40.0f, 0.9f);
     LaunchRockBlast(agent, 1.4f);
     agent.vx *= 0.5f;
     agent.vy *= 0.5f;

@@ -12,7 +12,7 @@ constexpr float gunTurretBaseScale = 2.8f;
 class AgentState_GunTurret : public AgentState
 {
 public:
-    static AgentState_GunTurret& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_GunTurret>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // The rock base first, then the turret whose barrel shows its rotation.

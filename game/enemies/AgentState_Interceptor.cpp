@@ -6,7 +6,7 @@
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/World.h"
@@ -344,24 +344,12 @@ void AgentState_InterceptorFamily_Explosion::DrawLights(Agent& agent, lumora::IV
     DrawExplosionLightA(agent, view, scrollX, 1.0f);
 }
 
-AgentState_Interceptor_Explosion& AgentState_Interceptor_Explosion::Instance()
-{
-    static AgentState_Interceptor_Explosion instance;
-    return instance;
-}
-
 void AgentState_Interceptor_Explosion::Enter(Agent& agent)
 {
     EnterExplosion(agent, 11.0f, 9.0f, 11.0f, 1.0f);
     lumora::RandomNumberGenerator& random = agent.GetWorld().GetExplosions().GetRandom();
     agent.rotation = random.Range(0.0f, 360.0f);
     agent.scale = random.Range(1.1f, 1.2f);
-}
-
-AgentState_MiniInterceptor_Explosion& AgentState_MiniInterceptor_Explosion::Instance()
-{
-    static AgentState_MiniInterceptor_Explosion instance;
-    return instance;
 }
 
 void AgentState_MiniInterceptor_Explosion::Enter(Agent& agent)

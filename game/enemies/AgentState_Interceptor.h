@@ -54,11 +54,7 @@ template <class Self, InterceptorSize size, InterceptorPhase phase>
 class AgentState_InterceptorFamily_Row : public AgentState_InterceptorFamily_BASE
 {
 public:
-    static Self& Instance()
-    {
-        static Self instance;
-        return instance;
-    }
+    static auto& Instance() { return SharedInstance<Self>(); }
 
 protected:
     InterceptorSize Size() const override { return size; }
@@ -142,13 +138,13 @@ public:
 class AgentState_Interceptor_Explosion : public AgentState_InterceptorFamily_Explosion
 {
 public:
-    static AgentState_Interceptor_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Interceptor_Explosion>(); }
     void Enter(Agent& agent) override;
 };
 
 class AgentState_MiniInterceptor_Explosion : public AgentState_InterceptorFamily_Explosion
 {
 public:
-    static AgentState_MiniInterceptor_Explosion& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_Explosion>(); }
     void Enter(Agent& agent) override;
 };

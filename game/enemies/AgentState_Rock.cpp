@@ -35,12 +35,6 @@ unsigned int ChannelForScale(float scale, unsigned int small)
 }
 } // namespace
 
-AgentState_Rock& AgentState_Rock::Instance()
-{
-    static AgentState_Rock instance;
-    return instance;
-}
-
 void AgentState_Rock::Enter(Agent& agent)
 {
     agent.hitPoints = 1.0f;
@@ -90,7 +84,7 @@ void AgentState_Rock::Kill(Agent& agent)
     if (agent.scale > 1.0f)
         SplitRock(agent, agent.scale, -1.0f);
     // Larger rocks sound deeper.
-    PlayEnemySound(agent, ChannelForScale(agent.scale, 5), 8, agent.scale * 35.0f,
+    PlayEnemySound(agent, ChannelForScale(agent.scale, 5), SoundExplMedium, agent.scale * 35.0f,
                    (1.0f / agent.scale - 1.0f) / 1.5f + 1.0f);
     LaunchRockBlast(agent, agent.scale * 0.45f);
     agent.vx *= 0.5f;

@@ -1,11 +1,12 @@
 // Rocks: tumbling hazards of the rock pool that split into three smaller rocks when shot.
 #pragma once
 
+#include "game/assets/GameResources.h"
 #include "game/enemies/AgentState.h"
 
 // The rock sprite set holds three shapes of this many rotation frames each.
 constexpr int rockFramesPerShape = 80;
-constexpr int rockSpriteSet = 23;
+constexpr SpriteSetId rockSpriteSet = SpriteRocks;
 // Hit points per unit of scale.
 constexpr float rockHitPointsPerScale = 25.0f;
 
@@ -14,7 +15,7 @@ class World;
 class AgentState_Rock : public AgentState
 {
 public:
-    static AgentState_Rock& Instance();
+    static auto& Instance() { return SharedInstance<AgentState_Rock>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // Tinted by size: small rocks redder, large ones paler.

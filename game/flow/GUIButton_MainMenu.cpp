@@ -3,7 +3,7 @@
 
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IView.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuBASE.h"
 
 void GUIButton_MainMenu::Draw(lumora::IView& view, float absX, float absY, float alpha)

@@ -17,12 +17,12 @@ std::uint8_t Scaled(float full, float level)
 
 GUIMessageBox_MainMenu::GUIMessageBox_MainMenu()
 {
-    GetMessageLabel().fontId = 1;
+    GetMessageLabel().fontId = FontMenu;
     GetMessageLabel().fontSize = 32.0f;
     GetMessageLabel().colour = lumora::Colour(224, 240, 255, 224);
     for (lumora::GUIButton* button : {&GetFirstButton(), &GetSecondButton()})
     {
-        button->fontId = 1;
+        button->fontId = FontMenu;
         button->fontSize = 32.0f;
         button->colour = GameState_MenuBASE::buttonColour;
     }

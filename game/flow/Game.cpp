@@ -13,7 +13,8 @@
 #include "engine/resources/ISoundResource.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/resources/IStringResource.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
 #include "game/world/World.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/resources/IResourceLoadEvent.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 namespace lumora
 {

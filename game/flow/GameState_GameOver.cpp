@@ -6,7 +6,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/frame/IGUIHost.h"
 #include "engine/system/RandomNumberGenerator.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameState_MenuBASE.h"
 #include "game/flow/GameStates.h"
@@ -32,7 +32,8 @@ const Colour victoryColour(255, 255, 160, 192);
 const Colour outcomeColour(192, 232, 240, 112);
 constexpr int sparksPerBurst = 50;
 
-void SetUp(lumora::GUIForm& form, lumora::GUILabel& label, float y, float size, int stringId, Colour colour)
+void SetUp(lumora::GUIForm& form, lumora::GUILabel& label, float y, float size, StringId stringId,
+           Colour colour)
 {
     label.x = 24.0f;
     label.y = y;
@@ -66,12 +67,12 @@ GameState_GameOver::GameState_GameOver(lumora::IGameServices& services_, lumora:
 
 void GameState_GameOver::OnFirstEnter()
 {
-    SetUp(*this, title, 24.0f, 112.0f, 69, gameOverColour);
-    SetUp(*this, outcome, 150.0f, 32.0f, 72, outcomeColour);
-    SetUp(*this, bonus, 220.0f, 32.0f, 74, outcomeColour);
-    SetUp(*this, hiscore, 360.0f, 40.0f, 75, hiscoreFrom);
-    SetUp(*this, playAgainButton, 570.0f, 32.0f, 76, GameState_MenuBASE::buttonColour);
-    SetUp(*this, mainMenuButton, 640.0f, 32.0f, 77, GameState_MenuBASE::buttonColour);
+    SetUp(*this, title, 24.0f, 112.0f, StringGameOver, gameOverColour);
+    SetUp(*this, outcome, 150.0f, 32.0f, StringDreadnoughtEscaped, outcomeColour);
+    SetUp(*this, bonus, 220.0f, 32.0f, StringLivesLeftBonus, outcomeColour);
+    SetUp(*this, hiscore, 360.0f, 40.0f, StringNewHiscore, hiscoreFrom);
+    SetUp(*this, playAgainButton, 570.0f, 32.0f, StringPlayAgain, GameState_MenuBASE::buttonColour);
+    SetUp(*this, mainMenuButton, 640.0f, 32.0f, StringMainMenu, GameState_MenuBASE::buttonColour);
     playAgainButton.sound = mainMenuButton.sound = services.GetSoundPlayer();
 }
 
@@ -90,31 +91,32 @@ void GameState_GameOver::OnEntered()
     {
         const std::uint32_t perLife = GetLifeBonus();
         bonus.stringId = lumora::GUILabel::NoString;
-        bonus.text = host.GetString(74) + ": " + std::to_string(ship.lives) + " x " + std::to_string(perLife);
+        bonus.text = host.GetString(StringLivesLeftBonus) + ": " + std::to_string(ship.lives) + " x " +
+                     std::to_string(perLife);
         ship.score += ship.lives * perLife;
         bonus.visible = true;
-        title.stringId = 70;
+        title.stringId = StringAwesome;
         title.colour = victoryColour;
-        outcome.stringId = 73;
+        outcome.stringId = StringDreadnoughtEliminated;
         if (sound != nullptr)
             sound->PlayMusic(MusicSaturn, 40.0f, 0.5f, true);
     }
     else
     {
         bonus.visible = false;
-        title.stringId = 69;
+        title.stringId = StringGameOver;
         title.colour = gameOverColour;
         bool lifeLeft = HasLifeLeft(ship);
         for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
             lifeLeft = lifeLeft || players.GetPlayer(i).state->IsShipPresent();
-        outcome.stringId = lifeLeft ? 72 : 71;
+        outcome.stringId = lifeLeft ? StringDreadnoughtEscaped : StringNoLivesLeft;
         if (sound != nullptr)
             sound->PlayMusic(MusicUranus, 60.0f, 2.0f, true);
     }
     const HiscoreResult result = StoreHiscore(services.GetGameConfig(), players);
     newHiscore = result == HiscoreResult::Saved;
     // A high score that could not be saved is not claimed: the player is told it was not kept.
-    hiscore.stringId = newHiscore ? 75 : 54;
+    hiscore.stringId = newHiscore ? StringNewHiscore : StringProfileWriteFailed;
     hiscore.visible = result != HiscoreResult::NotBeaten;
     services.GetEventLog() << "Game over: " << host.GetString(static_cast<int>(title.stringId)) << ", "
                            << host.GetString(static_cast<int>(outcome.stringId)) << ", score " << ship.score

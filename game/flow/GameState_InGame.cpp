@@ -9,7 +9,7 @@
 #include "engine/input/FixedControlTable.h"
 #include "engine/input/ICustomControls.h"
 #include "engine/system/PerformanceProfiler.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/Hiscore.h"
 #include "game/world/PlayerState.h"

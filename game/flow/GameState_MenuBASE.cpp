@@ -9,7 +9,7 @@
 #include "engine/gui/GUIMessageBox.h"
 #include "engine/frame/IGUIHost.h"
 #include "engine/resources/ISpriteResource.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/Hiscore.h"
 #include "game/world/World.h"
@@ -148,8 +148,8 @@ void GameState_MenuBASE::DrawForeground(lumora::IView& view)
                            lumora::RenderStyleTransparent(alpha));
 }
 
-void GameState_MenuBASE::SetUpLabel(lumora::GUILabel& label, float y, float size, int stringId, Colour colour,
-                                    std::uint32_t font, float height)
+void GameState_MenuBASE::SetUpLabel(lumora::GUILabel& label, float y, float size, StringId stringId,
+                                    Colour colour, FontId font, float height)
 {
     label.x = controlX;
     label.y = y;
@@ -158,13 +158,14 @@ void GameState_MenuBASE::SetUpLabel(lumora::GUILabel& label, float y, float size
     label.fontId = font;
     label.fontSize = size;
     label.alignment = 5;
-    label.stringId = stringId >= 0 ? static_cast<std::uint32_t>(stringId) : lumora::GUILabel::NoString;
+    label.stringId =
+        stringId != StringNone ? static_cast<std::uint32_t>(stringId) : lumora::GUILabel::NoString;
     label.colour = colour;
     Add(&label);
 }
 
-void GameState_MenuBASE::SetUpButton(GUIButton_MainMenu& button, float y, float size, int stringId,
-                                     Colour colour, std::uint32_t font, float height)
+void GameState_MenuBASE::SetUpButton(GUIButton_MainMenu& button, float y, float size, StringId stringId,
+                                     Colour colour, FontId font, float height)
 {
     SetUpLabel(button, y, size, stringId, colour, font, height);
     button.sound = services.GetSoundPlayer();
@@ -177,12 +178,12 @@ void GameState_MenuBASE::FocusQuietly(lumora::GUIControl* control)
         textInput = control;
 }
 
-std::string GameState_MenuBASE::Text(int stringId)
+std::string GameState_MenuBASE::Text(StringId stringId)
 {
     return host.GetString(stringId);
 }
 
-void GameState_MenuBASE::ShowMessage(int stringId)
+void GameState_MenuBASE::ShowMessage(StringId stringId)
 {
     pendingQuestion = 0;
     const std::string text = Text(stringId);
@@ -190,7 +191,7 @@ void GameState_MenuBASE::ShowMessage(int stringId)
     messageBox.Show(this, text, messageFadeSeconds, false);
 }
 
-void GameState_MenuBASE::Ask(int stringId, int question, bool startOnNo)
+void GameState_MenuBASE::Ask(StringId stringId, int question, bool startOnNo)
 {
     pendingQuestion = question;
     const std::string text = Text(stringId);

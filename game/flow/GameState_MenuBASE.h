@@ -5,6 +5,7 @@
 #include "engine/graphics/Colour.h"
 #include "engine/gui/GUIForm.h"
 #include "engine/gui/GUILabel.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GUIButton_MainMenu.h"
 #include "game/flow/GUIMessageBox_MainMenu.h"
 
@@ -72,24 +73,24 @@ protected:
     // replaces it.
     lumora::GameState* GetOtherState();
 
-    // Control set-up shared by the menus: font 1 and centred unless stated.
-    void SetUpLabel(lumora::GUILabel& label, float y, float size, int stringId, lumora::Colour colour,
-                    std::uint32_t font = 1, float height = 0.0f);
-    void SetUpButton(GUIButton_MainMenu& button, float y, float size, int stringId,
-                     lumora::Colour colour = buttonColour, std::uint32_t font = 1, float height = 0.0f);
+    // Control set-up shared by the menus: the menu font and centred unless stated.
+    void SetUpLabel(lumora::GUILabel& label, float y, float size, StringId stringId, lumora::Colour colour,
+                    FontId font = FontMenu, float height = 0.0f);
+    void SetUpButton(GUIButton_MainMenu& button, float y, float size, StringId stringId,
+                     lumora::Colour colour = buttonColour, FontId font = FontMenu, float height = 0.0f);
     // Makes control the focus without the focus sound, as a menu is shown.
     void FocusQuietly(lumora::GUIControl* control);
 
     // A message with OK; the text from the string table. Written to the event log as well.
-    void ShowMessage(int stringId);
+    void ShowMessage(StringId stringId);
     // A Yes/No question; OnAnswerFirst sees question in GetPendingQuestion() when Yes is chosen. A question
     // whose Yes destroys something starts on No, so a hurried second Return cannot answer it.
-    void Ask(int stringId, int question, bool startOnNo = false);
+    void Ask(StringId stringId, int question, bool startOnNo = false);
     void OnAnswerSecond(lumora::GUIMessageBox* box) override;
 
     // A menu change: fade 0.8 s and overlap 55 unless stated.
     void GoTo(lumora::GameState* next, float fadeSeconds = menuFadeSeconds, float overlap = menuOverlap);
-    std::string Text(int stringId);
+    std::string Text(StringId stringId);
 
     lumora::IGameServices& services;
     lumora::IGUIHost& host;

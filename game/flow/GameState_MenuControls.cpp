@@ -12,7 +12,7 @@
 
 void GameState_MenuControls::OnFirstEnter()
 {
-    SetUpLabel(title, 24.0f, 40.0f, 55, titleColour);
+    SetUpLabel(title, 24.0f, 40.0f, StringControlsTitle, titleColour);
     lumora::ICustomControlResource* resource = services.GetCustomControlResource();
     for (int i = 0; i < bindingCount; ++i)
     {
@@ -21,8 +21,9 @@ void GameState_MenuControls::OnFirstEnter()
         if (i < gameControlCount)
         {
             lumora::GUILabel& name = names[i];
-            SetUpLabel(name, y, 28.0f, resource != nullptr ? resource->GetNameId(i) : -1, titleColour, 0,
-                       32.0f);
+            SetUpLabel(name, y, 28.0f,
+                       resource != nullptr ? static_cast<StringId>(resource->GetNameId(i)) : StringNone,
+                       titleColour, FontDefault, 32.0f);
             name.width = 256.0f;
             name.alignment = 1;
         }
@@ -31,22 +32,22 @@ void GameState_MenuControls::OnFirstEnter()
         binding.y = y;
         binding.width = 252.0f;
         binding.height = 32.0f;
-        binding.fontId = 0;
+        binding.fontId = FontDefault;
         binding.fontSize = 28.0f;
         binding.colour = buttonColour;
         binding.controlId = static_cast<std::uint32_t>(i);
         binding.sound = services.GetSoundPlayer();
         Add(&binding);
     }
-    SetUpLabel(deadZoneLabel, 424.0f, 28.0f, 57, titleColour, 1, 48.0f);
+    SetUpLabel(deadZoneLabel, 424.0f, 28.0f, StringDeadZone, titleColour, FontMenu, 48.0f);
     deadZoneBar.x = 152.0f;
     deadZoneBar.y = 480.0f;
     deadZoneBar.width = 512.0f;
     deadZoneBar.height = 40.0f;
     Add(&deadZoneBar);
-    SetUpButton(resetButton, 560.0f, 32.0f, 56, buttonColour, 1, 56.0f);
-    SetUpButton(okButton, 640.0f, 32.0f, 34, buttonColour, 1, 56.0f);
-    SetUpButton(cancelButton, 720.0f, 32.0f, 35, buttonColour, 1, 56.0f);
+    SetUpButton(resetButton, 560.0f, 32.0f, StringResetToDefaults, buttonColour, FontMenu, 56.0f);
+    SetUpButton(okButton, 640.0f, 32.0f, StringOK, buttonColour, FontMenu, 56.0f);
+    SetUpButton(cancelButton, 720.0f, 32.0f, StringCancel, buttonColour, FontMenu, 56.0f);
 }
 
 void GameState_MenuControls::ShowDeadZone(float percent)
@@ -98,7 +99,7 @@ void GameState_MenuControls::OnActivated(lumora::GUIControl* control)
         lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
         if (profiles == nullptr || !profiles->SaveProfile())
         {
-            ShowMessage(54);
+            ShowMessage(StringProfileWriteFailed);
             return;
         }
         if (lumora::ICustomControls* controls = services.GetCustomControls())

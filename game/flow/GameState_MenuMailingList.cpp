@@ -7,13 +7,13 @@
 
 void GameState_MenuMailingList::OnFirstEnter()
 {
-    SetUpLabel(title, 24.0f, 32.0f, 61, titleColour);
-    SetUpLabel(promptLabel, 144.0f, 28.0f, 62, titleColour, 0, 32.0f);
+    SetUpLabel(title, 24.0f, 32.0f, StringNewsletterTitle, titleColour);
+    SetUpLabel(promptLabel, 144.0f, 28.0f, StringNewsletterPrompt, titleColour, FontDefault, 32.0f);
     emailBox.x = controlX;
     emailBox.y = 186.0f;
     emailBox.width = controlWidth;
     emailBox.height = 32.0f;
-    emailBox.fontId = 0;
+    emailBox.fontId = FontDefault;
     emailBox.fontSize = 28.0f;
     emailBox.colour = buttonColour;
     if (lumora::IWebInterface* web = services.GetWebInterface())
@@ -22,10 +22,10 @@ void GameState_MenuMailingList::OnFirstEnter()
         emailBox.maxLength = web->GetMaximumEmailLength();
     }
     Add(&emailBox);
-    SetUpLabel(releasesLabel, 306.0f, 28.0f, 63, titleColour, 0, 32.0f);
-    SetUpLabel(privacyLabel, 362.0f, 28.0f, 64, titleColour, 0, 32.0f);
-    SetUpButton(sendButton, 482.0f, 32.0f, 65);
-    SetUpButton(noThanksButton, 562.0f, 32.0f, 66);
+    SetUpLabel(releasesLabel, 306.0f, 28.0f, StringNewsletterReleases, titleColour, FontDefault, 32.0f);
+    SetUpLabel(privacyLabel, 362.0f, 28.0f, StringNewsletterPrivacy, titleColour, FontDefault, 32.0f);
+    SetUpButton(sendButton, 482.0f, 32.0f, StringSend);
+    SetUpButton(noThanksButton, 562.0f, 32.0f, StringNoThanks);
 }
 
 void GameState_MenuMailingList::OnEntered()
@@ -48,7 +48,7 @@ void GameState_MenuMailingList::OnActivated(lumora::GUIControl* control)
     {
         if (emailBox.text.empty())
         {
-            ShowMessage(67);
+            ShowMessage(StringEmailBlank);
             return;
         }
         lumora::IWebInterface* web = services.GetWebInterface();
@@ -58,6 +58,6 @@ void GameState_MenuMailingList::OnActivated(lumora::GUIControl* control)
             GoTo(states.MenuMain);
         }
         else
-            ShowMessage(68);
+            ShowMessage(StringSubmissionFailed);
     }
 }

@@ -4,22 +4,22 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/profiles/IPlayerProfiles.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuProfiles.h"
 #include "game/flow/GameStates.h"
 #include "game/world/World.h"
 
 void GameState_MenuMain::OnFirstEnter()
 {
-    SetUpLabel(pilotLabel, 28.0f, 28.0f, -1, pilotColour, 0);
-    SetUpButton(notYouButton, 84.0f, 24.0f, -1, pilotColour);
-    SetUpButton(startButton, 269.0f, 32.0f, 9);
-    SetUpButton(continueButton, 339.0f, 32.0f, 10);
-    SetUpButton(controlsButton, 426.5f, 32.0f, 12);
-    SetUpButton(optionsButton, 496.5f, 32.0f, 13);
-    SetUpButton(exitButton, 584.0f, 32.0f, 15);
-    SetUpButton(newsletterLink, 780.0f, 28.0f, 16, linkColour, 0);
-    SetUpButton(websiteLink, 828.0f, 28.0f, 17, linkColour, 0);
+    SetUpLabel(pilotLabel, 28.0f, 28.0f, StringNone, pilotColour, FontDefault);
+    SetUpButton(notYouButton, 84.0f, 24.0f, StringNone, pilotColour);
+    SetUpButton(startButton, 269.0f, 32.0f, StringStartNewGame);
+    SetUpButton(continueButton, 339.0f, 32.0f, StringContinueGame);
+    SetUpButton(controlsButton, 426.5f, 32.0f, StringControls);
+    SetUpButton(optionsButton, 496.5f, 32.0f, StringOptions);
+    SetUpButton(exitButton, 584.0f, 32.0f, StringExitGame);
+    SetUpButton(newsletterLink, 780.0f, 28.0f, StringNewsletter, linkColour, FontDefault);
+    SetUpButton(websiteLink, 828.0f, 28.0f, StringWebsite, linkColour, FontDefault);
 }
 
 void GameState_MenuMain::OnEntered()
@@ -27,8 +27,8 @@ void GameState_MenuMain::OnEntered()
     lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
     const char* name = profiles != nullptr ? profiles->GetCurrentProfileName() : nullptr;
     const std::string pilot = name != nullptr ? name : "";
-    pilotLabel.text = Text(7) + pilot;
-    notYouButton.text = Text(8) + pilot;
+    pilotLabel.text = Text(StringPilotPrefix) + pilot;
+    notYouButton.text = Text(StringNotYouPrefix) + pilot;
     if (lumora::ISoundPlayer* sound = services.GetSoundPlayer())
         sound->PlayMusic(MusicNeptune, 80.0f, 12.0f, false);
     const bool playing = world.IsActive();
@@ -64,7 +64,7 @@ void GameState_MenuMain::OnActivated(lumora::GUIControl* control)
     if (control == &notYouButton)
     {
         if (world.IsActive())
-            Ask(21, QuitForPilots);
+            Ask(StringAskQuitGame, QuitForPilots);
         else
             GoToPilots();
     }
@@ -79,11 +79,11 @@ void GameState_MenuMain::OnActivated(lumora::GUIControl* control)
     else if (control == &newsletterLink)
         GoTo(states.MenuMailingList);
     else if (control == &exitButton)
-        Ask(38, ExitGame);
+        Ask(StringAskExitGame, ExitGame);
     else if (control == &websiteLink)
     {
         if (world.IsActive())
-            Ask(21, QuitForWebsite);
+            Ask(StringAskQuitGame, QuitForWebsite);
         else
             services.ExitAndOpenUrl(websiteUrl);
     }

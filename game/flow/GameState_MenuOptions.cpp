@@ -22,18 +22,18 @@ void SetUpBar(GUIPercentageBar_MainMenu& bar, float y)
 
 void GameState_MenuOptions::OnFirstEnter()
 {
-    SetUpLabel(title, 24.0f, 40.0f, 13, titleColour);
-    SetUpLabel(soundLabel, 104.0f, 28.0f, 58, titleColour, 0, 48.0f);
+    SetUpLabel(title, 24.0f, 40.0f, StringOptions, titleColour);
+    SetUpLabel(soundLabel, 104.0f, 28.0f, StringSoundVolume, titleColour, FontDefault, 48.0f);
     SetUpBar(soundBar, 160.0f);
     Add(&soundBar);
-    SetUpLabel(musicLabel, 200.0f, 28.0f, 59, titleColour, 0, 48.0f);
+    SetUpLabel(musicLabel, 200.0f, 28.0f, StringMusicVolume, titleColour, FontDefault, 48.0f);
     SetUpBar(musicBar, 256.0f);
     Add(&musicBar);
-    SetUpLabel(brightnessLabel, 336.0f, 28.0f, 60, titleColour, 0, 48.0f);
+    SetUpLabel(brightnessLabel, 336.0f, 28.0f, StringBrightness, titleColour, FontDefault, 48.0f);
     SetUpBar(brightnessBar, 392.0f);
     Add(&brightnessBar);
-    SetUpButton(okButton, 472.0f, 32.0f, 34);
-    SetUpButton(cancelButton, 552.0f, 32.0f, 35);
+    SetUpButton(okButton, 472.0f, 32.0f, StringOK);
+    SetUpButton(cancelButton, 552.0f, 32.0f, StringCancel);
 }
 
 void GameState_MenuOptions::OnEntered()
@@ -81,7 +81,7 @@ void GameState_MenuOptions::OnActivated(lumora::GUIControl* control)
         lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
         if (profiles == nullptr || !profiles->SaveProfile())
         {
-            ShowMessage(54);
+            ShowMessage(StringProfileWriteFailed);
             return;
         }
         services.GetEventLog() << "Options kept: sound " << soundBar.GetValue() << ", music "

@@ -24,12 +24,12 @@ void GameState_MenuProfileNew::Commit()
     const std::string name = GetName();
     if (profiles == nullptr || !profiles->CreateProfile(name.c_str()))
     {
-        ShowMessage(48);
+        ShowMessage(StringPilotNameExists);
         return;
     }
     if (!profiles->OpenProfile(name.c_str()))
     {
-        ShowMessage(53);
+        ShowMessage(StringProfileReadFailed);
         return;
     }
     services.GetEventLog() << "Pilot created: " << name << "\n";
@@ -39,7 +39,7 @@ void GameState_MenuProfileNew::Commit()
     // and goes on once the message is closed.
     if (!profiles->SaveProfile())
     {
-        ShowMessage(54);
+        ShowMessage(StringProfileWriteFailed);
         newsletterAfterMessage = true;
         return;
     }

@@ -10,7 +10,7 @@ public:
 
     // Remembers whether any pilot exists.
     void OnEntered() override;
-    int GetTitleStringId() override { return 51; }
+    StringId GetTitleStringId() override { return StringEnterPilotName; }
     void Commit() override;
     // Back to the pilot list, only when there is a pilot to go back to.
     void Cancel() override;

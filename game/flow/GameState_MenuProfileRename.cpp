@@ -23,7 +23,7 @@ void GameState_MenuProfileRename::Commit()
     const std::string newName = GetName();
     if (profiles == nullptr || !profiles->RenameProfile(oldName.c_str(), newName.c_str()))
     {
-        ShowMessage(49);
+        ShowMessage(StringPilotNameExistsOnRename);
         return;
     }
     services.GetEventLog() << "Pilot renamed: " << oldName << " to " << newName << "\n";

@@ -12,7 +12,7 @@ public:
 
     // Fills the box and remembers the name as the pilot's old one.
     void SetName(const std::string& name) override;
-    int GetTitleStringId() override { return 52; }
+    StringId GetTitleStringId() override { return StringPilotName; }
     void Commit() override;
     void Cancel() override;
 

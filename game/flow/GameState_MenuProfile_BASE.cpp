@@ -8,14 +8,14 @@ void GameState_MenuProfile_BASE::OnFirstEnter()
     nameBox.y = 104.0f;
     nameBox.width = controlWidth;
     nameBox.height = 32.0f;
-    nameBox.fontId = 0;
+    nameBox.fontId = FontDefault;
     nameBox.fontSize = 28.0f;
     nameBox.allowedCharacters = allowedCharacters;
     nameBox.maxLength = maximumNameLength;
     nameBox.colour = buttonColour;
     Add(&nameBox);
-    SetUpButton(okButton, 224.0f, 32.0f, 34);
-    SetUpButton(cancelButton, 304.0f, 32.0f, 35);
+    SetUpButton(okButton, 224.0f, 32.0f, StringOK);
+    SetUpButton(cancelButton, 304.0f, 32.0f, StringCancel);
 }
 
 void GameState_MenuProfile_BASE::OnEntered()
@@ -47,7 +47,7 @@ void GameState_MenuProfile_BASE::OnActivated(lumora::GUIControl* control)
     if (control == &okButton || control == &nameBox)
     {
         if (nameBox.text.empty())
-            ShowMessage(46);
+            ShowMessage(StringPilotNameBlank);
         else
             Commit();
     }

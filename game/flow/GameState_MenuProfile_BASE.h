@@ -24,7 +24,7 @@ public:
 
     // Fills the name box.
     virtual void SetName(const std::string& name);
-    virtual int GetTitleStringId() = 0;
+    virtual StringId GetTitleStringId() = 0;
     virtual void Commit() = 0;
     virtual void Cancel() = 0;
 

@@ -4,30 +4,29 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/profiles/IPlayerProfiles.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuProfile_BASE.h"
 #include "game/flow/GameStates.h"
 
 namespace
 {
-constexpr int emptySlotStringId = 40;
 } // namespace
 
 void GameState_MenuProfiles::OnFirstEnter()
 {
-    SetUpLabel(title, 24.0f, 40.0f, 39, titleColour);
+    SetUpLabel(title, 24.0f, 40.0f, StringChoosePilot, titleColour);
     for (int i = 0; i < slotCount; ++i)
     {
-        SetUpLabel(slots[i], 104.0f + 48.0f * static_cast<float>(i), 28.0f, emptySlotStringId, buttonColour,
-                   0, 32.0f);
+        SetUpLabel(slots[i], 104.0f + 48.0f * static_cast<float>(i), 28.0f, StringEmptySlot, buttonColour,
+                   FontDefault, 32.0f);
         slots[i].group = 0;
         slots[i].sound = services.GetSoundPlayer();
     }
-    SetUpButton(okButton, 376.0f, 32.0f, 34);
-    SetUpButton(createButton, 456.0f, 32.0f, 41);
-    SetUpButton(renameButton, 512.0f, 32.0f, 42);
-    SetUpButton(deleteButton, 568.0f, 32.0f, 43);
-    SetUpButton(bottomButton, 648.0f, 32.0f, 15);
+    SetUpButton(okButton, 376.0f, 32.0f, StringOK);
+    SetUpButton(createButton, 456.0f, 32.0f, StringCreateNewPilot);
+    SetUpButton(renameButton, 512.0f, 32.0f, StringRename);
+    SetUpButton(deleteButton, 568.0f, 32.0f, StringDelete);
+    SetUpButton(bottomButton, 648.0f, 32.0f, StringExitGame);
     Rebuild(std::string());
 }
 
@@ -53,7 +52,7 @@ void GameState_MenuProfiles::Rebuild(const std::string& checkedName)
         }
         else
         {
-            slot.stringId = emptySlotStringId;
+            slot.stringId = StringEmptySlot;
             slot.text.clear();
         }
         slot.selected = slotHasPilot[i] && !checkedName.empty() && slot.text == checkedName;
@@ -62,7 +61,7 @@ void GameState_MenuProfiles::Rebuild(const std::string& checkedName)
     const char* current = profiles != nullptr ? profiles->GetCurrentProfileName() : nullptr;
     if (current == nullptr || *current == '\0')
         bottomIsCancel = false;
-    bottomButton.stringId = bottomIsCancel ? 35 : 15;
+    bottomButton.stringId = bottomIsCancel ? StringCancel : StringExitGame;
 }
 
 void GameState_MenuProfiles::SelectPilot(const std::string& name)
@@ -112,7 +111,7 @@ void GameState_MenuProfiles::PressBottomButton()
     if (bottomIsCancel)
         GoTo(states.MenuMain);
     else
-        Ask(38, ExitGame);
+        Ask(StringAskExitGame, ExitGame);
 }
 
 void GameState_MenuProfiles::OnBack()
@@ -127,9 +126,9 @@ void GameState_MenuProfiles::OnActivated(lumora::GUIControl* control)
     if (control == &okButton)
     {
         if (checked.empty())
-            ShowMessage(44);
+            ShowMessage(StringPleaseChoosePilot);
         else if (profiles == nullptr || !profiles->OpenProfile(checked.c_str()))
-            ShowMessage(53);
+            ShowMessage(StringProfileReadFailed);
         else
         {
             services.GetEventLog() << "Pilot chosen: " << checked << "\n";
@@ -139,7 +138,7 @@ void GameState_MenuProfiles::OnActivated(lumora::GUIControl* control)
     else if (control == &createButton)
     {
         if (GetPilotCount() >= static_cast<unsigned>(slotCount))
-            ShowMessage(50);
+            ShowMessage(StringNoSpareSlots);
         else
         {
             states.GetMenuProfileNew().SetName(std::string());
@@ -149,7 +148,7 @@ void GameState_MenuProfiles::OnActivated(lumora::GUIControl* control)
     else if (control == &renameButton)
     {
         if (checked.empty())
-            ShowMessage(44);
+            ShowMessage(StringPleaseChoosePilot);
         else
         {
             states.GetMenuProfileRename().SetName(checked);
@@ -159,9 +158,9 @@ void GameState_MenuProfiles::OnActivated(lumora::GUIControl* control)
     else if (control == &deleteButton)
     {
         if (checked.empty())
-            ShowMessage(44);
+            ShowMessage(StringPleaseChoosePilot);
         else
-            Ask(45, DeletePilot, true);
+            Ask(StringAskDeletePilot, DeletePilot, true);
     }
     else if (control == &bottomButton)
         PressBottomButton();
@@ -183,6 +182,6 @@ void GameState_MenuProfiles::OnAnswerFirst(lumora::GUIMessageBox*)
             Rebuild(std::string());
         }
         else
-            ShowMessage(47);
+            ShowMessage(StringPilotDeletionFailed);
     }
 }

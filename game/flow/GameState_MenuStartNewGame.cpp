@@ -11,27 +11,29 @@ namespace
 {
 constexpr std::uint32_t difficultyGroup = 0;
 constexpr std::uint32_t modeGroup = 1;
-constexpr int firstDifficultyStringId = 23;
+// In the order of the radio buttons: difficulty -2 to 3.
+constexpr StringId difficultyNames[] = {StringSpaceSlug, StringEasy,   StringNormal,
+                                        StringHard,      StringInsane, StringImpossible};
 } // namespace
 
 void GameState_MenuStartNewGame::OnFirstEnter()
 {
-    SetUpLabel(title, 24.0f, 32.0f, 22, titleColour);
+    SetUpLabel(title, 24.0f, 32.0f, StringDifficulty, titleColour);
     for (int i = 0; i < difficultyCount; ++i)
     {
         GUIRadioButton_Profile& radio = difficultyRadios[i];
-        SetUpLabel(radio, 80.0f + 40.0f * static_cast<float>(i), 28.0f, firstDifficultyStringId + i,
-                   buttonColour, 0, 32.0f);
+        SetUpLabel(radio, 80.0f + 40.0f * static_cast<float>(i), 28.0f, difficultyNames[i], buttonColour,
+                   FontDefault, 32.0f);
         radio.group = difficultyGroup;
         radio.sound = services.GetSoundPlayer();
     }
-    SetUpLabel(modeTitle, 336.0f, 32.0f, 30, titleColour);
-    SetUpLabel(defaultRadio, 392.0f, 28.0f, 31, buttonColour, 0, 32.0f);
-    SetUpLabel(hardcoreRadio, 432.0f, 28.0f, 32, buttonColour, 0, 32.0f);
+    SetUpLabel(modeTitle, 336.0f, 32.0f, StringMode, titleColour);
+    SetUpLabel(defaultRadio, 392.0f, 28.0f, StringModeDefault, buttonColour, FontDefault, 32.0f);
+    SetUpLabel(hardcoreRadio, 432.0f, 28.0f, StringModeHardcore, buttonColour, FontDefault, 32.0f);
     defaultRadio.group = hardcoreRadio.group = modeGroup;
     defaultRadio.sound = hardcoreRadio.sound = services.GetSoundPlayer();
-    SetUpButton(startButton, 504.0f, 32.0f, 33);
-    SetUpButton(cancelButton, 574.0f, 32.0f, 35);
+    SetUpButton(startButton, 504.0f, 32.0f, StringStart);
+    SetUpButton(cancelButton, 574.0f, 32.0f, StringCancel);
 }
 
 void GameState_MenuStartNewGame::OnEntered()

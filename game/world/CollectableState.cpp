@@ -4,6 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/World.h"
@@ -13,17 +14,11 @@
 
 namespace
 {
-constexpr int spriteEnergyPod = 21;
+constexpr SpriteSetId spriteEnergyPod = SpriteEnergyPod;
 constexpr unsigned int collectionChannel = 12;
-constexpr unsigned int collectionSound = 1;
+constexpr SoundId collectionSound = SoundCollectionOrControlFocusChange;
 constexpr float fadeSeconds = 0.1f;
 } // namespace
-
-CollectableState_EnergyPod& CollectableState_EnergyPod::Instance()
-{
-    static CollectableState_EnergyPod instance;
-    return instance;
-}
 
 void CollectableState_EnergyPod::Enter(Missile& missile)
 {
@@ -69,12 +64,6 @@ void CollectableState_EnergyPod::OnCollision(Missile& missile, Entity& other, fl
     if (lumora::ISoundPlayer* sound = missile.GetWorld().GetServices().GetSoundPlayer())
         sound->PlaySound(collectionChannel, collectionSound, 25.0f, 1.0f);
     missile.SetState(CollectableState_Disappearing::Instance());
-}
-
-CollectableState_Disappearing& CollectableState_Disappearing::Instance()
-{
-    static CollectableState_Disappearing instance;
-    return instance;
 }
 
 void CollectableState_Disappearing::Enter(Missile& missile)

@@ -8,7 +8,7 @@ class CollectableState_EnergyPod : public MissileState
 {
 public:
     static constexpr float attractionRange = 300.0f;
-    static CollectableState_EnergyPod& Instance();
+    static auto& Instance() { return SharedInstance<CollectableState_EnergyPod>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -21,7 +21,7 @@ public:
 class CollectableState_Disappearing : public MissileState
 {
 public:
-    static CollectableState_Disappearing& Instance();
+    static auto& Instance() { return SharedInstance<CollectableState_Disappearing>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;

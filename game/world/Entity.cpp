@@ -4,7 +4,7 @@
 void Entity::Reset()
 {
     PhysicsPoint::Reset();
-    spriteSet = 0;
+    spriteSet = SpriteSetId{};
     frame = 0.0f;
     rotation = 0.0f;
     scale = 1.0f;

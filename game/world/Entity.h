@@ -1,6 +1,7 @@
 // The base of every world object that is drawn and collides: ship, agents and missiles.
 #pragma once
 
+#include "game/assets/GameResources.h"
 #include "game/world/PhysicsPoint.h"
 
 #include <cassert>
@@ -44,7 +45,8 @@ public:
     }
     void SetWorld(World& owner) { world = &owner; }
 
-    std::int32_t spriteSet = 0;
+    // A cleared entity names the first set until its state names its own.
+    std::int32_t spriteSet = SpriteSetId{};
     // Used truncated to an integer.
     float frame = 0.0f;
     // Degrees, clockwise.

@@ -2,13 +2,14 @@
 #include "game/world/ExplosionState.h"
 
 #include "engine/graphics/RenderStyle.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 
 namespace
 {
-constexpr int spriteExplosionSmall = 17;
-constexpr int spriteExplosionRock = 18;
+constexpr SpriteSetId spriteExplosionSmall = SpriteExplSmall;
+constexpr SpriteSetId spriteExplosionRock = SpriteExplMedium;
 
 void ExplosionLight(Entity& entity, lumora::IView& view, float scrollX)
 {
@@ -27,21 +28,9 @@ const AnimationDesign burning = {spriteExplosionSmall, 10.0f, 0.25f, 30.0f, fals
 const AnimationDesign rockBurst = {spriteExplosionRock, 0.0f, 0.5f, 45.0f, false, true, &RockExplosionLight};
 } // namespace
 
-ExplosionState_Exploding& ExplosionState_Exploding::Instance()
-{
-    static ExplosionState_Exploding instance;
-    return instance;
-}
-
 const AnimationDesign& ExplosionState_Exploding::Design() const
 {
     return exploding;
-}
-
-ExplosionState_Burning& ExplosionState_Burning::Instance()
-{
-    static ExplosionState_Burning instance;
-    return instance;
 }
 
 const AnimationDesign& ExplosionState_Burning::Design() const
@@ -54,12 +43,6 @@ void ExplosionState_Burning::Draw(Missile& missile, lumora::IView& view, float s
     DrawSpriteStyled(
         missile, view, scrollX,
         lumora::RenderStyleColoured(ColourFraction(10), ColourFraction(5), 0.0f, ColourFraction(96)));
-}
-
-ExplosionState_ExplosionRock& ExplosionState_ExplosionRock::Instance()
-{
-    static ExplosionState_ExplosionRock instance;
-    return instance;
 }
 
 const AnimationDesign& ExplosionState_ExplosionRock::Design() const

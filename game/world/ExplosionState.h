@@ -7,7 +7,7 @@
 class ExplosionState_Exploding : public MissileState_AnimateThenFree
 {
 public:
-    static ExplosionState_Exploding& Instance();
+    static auto& Instance() { return SharedInstance<ExplosionState_Exploding>(); }
 
 protected:
     const AnimationDesign& Design() const override;
@@ -17,7 +17,7 @@ protected:
 class ExplosionState_Burning : public MissileState_AnimateThenFree
 {
 public:
-    static ExplosionState_Burning& Instance();
+    static auto& Instance() { return SharedInstance<ExplosionState_Burning>(); }
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
 
 protected:
@@ -28,7 +28,7 @@ protected:
 class ExplosionState_ExplosionRock : public MissileState_AnimateThenFree
 {
 public:
-    static ExplosionState_ExplosionRock& Instance();
+    static auto& Instance() { return SharedInstance<ExplosionState_ExplosionRock>(); }
 
 protected:
     const AnimationDesign& Design() const override;

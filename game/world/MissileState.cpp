@@ -8,9 +8,3 @@ void MissileState::Draw(Missile& missile, lumora::IView& view, float scrollX)
 {
     DrawSprite(missile, view, scrollX);
 }
-
-MissileState_NotInUse& MissileState_NotInUse::Instance()
-{
-    static MissileState_NotInUse instance;
-    return instance;
-}

@@ -1,6 +1,8 @@
 // The shared, data-free behaviour of a missile, and the state of a free pool slot.
 #pragma once
 
+#include "game/world/SharedState.h"
+
 namespace lumora
 {
 class IView;
@@ -29,7 +31,7 @@ public:
 class MissileState_NotInUse : public MissileState
 {
 public:
-    static MissileState_NotInUse& Instance();
+    static auto& Instance() { return SharedInstance<MissileState_NotInUse>(); }
 
     bool IsInUse() override { return false; }
     void Enter(Missile&) override {}

@@ -2,13 +2,14 @@
 // animation forward once and free their slot on its last frame.
 #pragma once
 
+#include "game/assets/GameResources.h"
 #include "game/world/MissileState.h"
 
 // One such missile's animation, in a table row. Steps are frames per game frame.
 struct AnimationDesign
 {
     // The sprite set shown, or keepSpriteSet to keep the one it has.
-    int spriteSet;
+    SpriteSetId spriteSet;
     float firstFrame;
     float step;
     float lastFrame;
@@ -20,7 +21,8 @@ struct AnimationDesign
     void (*lights)(Entity&, lumora::IView&, float);
 };
 
-constexpr int keepSpriteSet = -1;
+// Past the table's last set, so no real set is mistaken for it.
+constexpr SpriteSetId keepSpriteSet = SpriteSetCount;
 
 class MissileState_AnimateThenFree : public MissileState
 {

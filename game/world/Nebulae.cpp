@@ -5,12 +5,13 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Difficulty.h"
 
 namespace
 {
-constexpr int nebulaSprite = 22;
+constexpr SpriteSetId nebulaSprite = SpriteNebulae;
 
 struct NebulaGeometry
 {

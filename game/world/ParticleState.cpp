@@ -5,6 +5,7 @@
 #include "engine/frame/IGameServices.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/World.h"
@@ -14,11 +15,11 @@
 
 namespace
 {
-constexpr int spriteFireball = 20;
-constexpr int spriteShrapnel = 19;
-constexpr int spriteRocks = 23;
-constexpr int spriteJet = 9;
-constexpr int spriteFireworkGreen = 15;
+constexpr SpriteSetId spriteFireball = SpriteFireballTiny;
+constexpr SpriteSetId spriteShrapnel = SpriteShrapnel;
+constexpr SpriteSetId spriteRocks = SpriteRocks;
+constexpr SpriteSetId spriteJet = SpritePlayerJet;
+constexpr SpriteSetId spriteFireworkGreen = SpritePlasmaShot;
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
 
 // Fire burns out, or leaves the playfield, and is gone; exhaust likewise, at the pace the ship sets.
@@ -73,12 +74,6 @@ void SpinInBlock(Missile& missile, float blockSize)
 }
 } // namespace
 
-ParticleState_FireballTiny& ParticleState_FireballTiny::Instance()
-{
-    static ParticleState_FireballTiny instance;
-    return instance;
-}
-
 void ParticleState_FireballTiny::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
@@ -95,12 +90,6 @@ const AnimationDesign& ParticleState_FireballTiny::Design() const
     return fireball;
 }
 
-ParticleState_ShrapnelExplosion& ParticleState_ShrapnelExplosion::Instance()
-{
-    static ParticleState_ShrapnelExplosion instance;
-    return instance;
-}
-
 void ParticleState_ShrapnelExplosion::Enter(Missile& missile)
 {
     MissileState_AnimateThenFree::Enter(missile);
@@ -109,12 +98,6 @@ void ParticleState_ShrapnelExplosion::Enter(Missile& missile)
 const AnimationDesign& ParticleState_ShrapnelExplosion::Design() const
 {
     return shrapnelFireball;
-}
-
-ParticleState_Shrapnel& ParticleState_Shrapnel::Instance()
-{
-    static ParticleState_Shrapnel instance;
-    return instance;
 }
 
 void ParticleState_Shrapnel::Enter(Missile& missile)
@@ -147,12 +130,6 @@ void ParticleState_Shrapnel::Update(Missile& missile)
 void ParticleState_Shrapnel::OnCollision(Missile& missile, Entity&, float)
 {
     missile.SetState(ParticleState_ShrapnelExplosion::Instance());
-}
-
-ParticleState_ShrapnelShipShaped& ParticleState_ShrapnelShipShaped::Instance()
-{
-    static ParticleState_ShrapnelShipShaped instance;
-    return instance;
 }
 
 void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
@@ -205,12 +182,6 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     InheritVelocity(missile);
 }
 
-ParticleState_RockShrapnel& ParticleState_RockShrapnel::Instance()
-{
-    static ParticleState_RockShrapnel instance;
-    return instance;
-}
-
 void ParticleState_RockShrapnel::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
@@ -253,12 +224,6 @@ void ParticleState_RockShrapnel::OnCollision(Missile& missile, Entity&, float)
     missile.scale = 1.0f;
 }
 
-ParticleState_PlayerJet& ParticleState_PlayerJet::Instance()
-{
-    static ParticleState_PlayerJet instance;
-    return instance;
-}
-
 void ParticleState_PlayerJet::Enter(Missile& missile)
 {
     if (missile.parent != nullptr)
@@ -287,12 +252,6 @@ void ParticleState_PlayerJet::Steer(Missile& missile) const
 {
     if (missile.parent != nullptr)
         missile.vx = missile.parent->vx;
-}
-
-ParticleState_Firework& ParticleState_Firework::Instance()
-{
-    static ParticleState_Firework instance;
-    return instance;
 }
 
 const AnimationDesign& ParticleState_Firework::Design() const

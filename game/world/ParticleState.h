@@ -7,7 +7,7 @@
 class ParticleState_FireballTiny : public MissileState_AnimateThenFree
 {
 public:
-    static ParticleState_FireballTiny& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_FireballTiny>(); }
     void Enter(Missile& missile) override;
     float GetMass() override { return 20.0f; }
 
@@ -19,7 +19,7 @@ protected:
 class ParticleState_ShrapnelExplosion : public ParticleState_FireballTiny
 {
 public:
-    static ParticleState_ShrapnelExplosion& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_ShrapnelExplosion>(); }
     void Enter(Missile& missile) override;
 
 protected:
@@ -30,7 +30,7 @@ protected:
 class ParticleState_Shrapnel : public MissileState
 {
 public:
-    static ParticleState_Shrapnel& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_Shrapnel>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     bool IsCollidable() override { return true; }
@@ -43,7 +43,7 @@ class ParticleState_ShrapnelShipShaped : public ParticleState_Shrapnel
 {
 public:
     static constexpr int candidatePoints = 5;
-    static ParticleState_ShrapnelShipShaped& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_ShrapnelShipShaped>(); }
     void Enter(Missile& missile) override;
 };
 
@@ -51,7 +51,7 @@ public:
 class ParticleState_RockShrapnel : public MissileState
 {
 public:
-    static ParticleState_RockShrapnel& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_RockShrapnel>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -64,7 +64,7 @@ public:
 class ParticleState_PlayerJet : public MissileState_AnimateThenFree
 {
 public:
-    static ParticleState_PlayerJet& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_PlayerJet>(); }
     void Enter(Missile& missile) override;
     float GetMass() override { return 20.0f; }
 
@@ -78,7 +78,7 @@ protected:
 class ParticleState_Firework : public MissileState_AnimateThenFree
 {
 public:
-    static ParticleState_Firework& Instance();
+    static auto& Instance() { return SharedInstance<ParticleState_Firework>(); }
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
 
 protected:

@@ -5,7 +5,7 @@
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/input/ICustomControls.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/ParticleState.h"

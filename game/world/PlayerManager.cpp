@@ -6,7 +6,7 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/system/PerformanceProfiler.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"

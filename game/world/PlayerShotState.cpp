@@ -3,7 +3,7 @@
 
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/Player.h"
@@ -53,12 +53,6 @@ const AnimationDesign muzzleFlash = {
 const AnimationDesign spentShot = {SpritePlayershotBlast, 9.0f, 0.5f, 22.0f, false, true, &DrawBlueShotLight};
 } // namespace
 
-PlayerShotState_TwinBullet& PlayerShotState_TwinBullet::Instance()
-{
-    static PlayerShotState_TwinBullet instance;
-    return instance;
-}
-
 void PlayerShotState_TwinBullet::Enter(Missile& missile)
 {
     if (Player* ship = dynamic_cast<Player*>(missile.parent))
@@ -93,12 +87,6 @@ void PlayerShotState_TwinBullet::OnCollision(Missile& missile, Entity& other, fl
         missile.Free();
 }
 
-PlayerShotState_MuzzleFlash& PlayerShotState_MuzzleFlash::Instance()
-{
-    static PlayerShotState_MuzzleFlash instance;
-    return instance;
-}
-
 const AnimationDesign& PlayerShotState_MuzzleFlash::Design() const
 {
     return muzzleFlash;
@@ -117,12 +105,6 @@ void PlayerShotState_MuzzleFlash::Steer(Missile& missile) const
     PlaceAtGuns(missile);
     missile.vx = missile.parent->vx;
     missile.vy = missile.parent->vy;
-}
-
-PlayerShotState_TwinBulletExplosion& PlayerShotState_TwinBulletExplosion::Instance()
-{
-    static PlayerShotState_TwinBulletExplosion instance;
-    return instance;
 }
 
 const AnimationDesign& PlayerShotState_TwinBulletExplosion::Design() const
@@ -145,12 +127,6 @@ void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
         missile.vy = -missile.vy * 0.25f;
     }
     PlayShotSound(missile, 3, SoundPlasmaHit, 25.0f, 1.0f);
-}
-
-PlayerShotState_Blast& PlayerShotState_Blast::Instance()
-{
-    static PlayerShotState_Blast instance;
-    return instance;
 }
 
 void PlayerShotState_Blast::Enter(Missile& missile)

@@ -8,7 +8,7 @@
 class PlayerShotState_TwinBullet : public MissileState
 {
 public:
-    static PlayerShotState_TwinBullet& Instance();
+    static auto& Instance() { return SharedInstance<PlayerShotState_TwinBullet>(); }
 
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
@@ -23,7 +23,7 @@ public:
 class PlayerShotState_MuzzleFlash : public MissileState_AnimateThenFree
 {
 public:
-    static PlayerShotState_MuzzleFlash& Instance();
+    static auto& Instance() { return SharedInstance<PlayerShotState_MuzzleFlash>(); }
 
     void Enter(Missile& missile) override;
 
@@ -36,7 +36,7 @@ protected:
 class PlayerShotState_TwinBulletExplosion : public MissileState_AnimateThenFree
 {
 public:
-    static PlayerShotState_TwinBulletExplosion& Instance();
+    static auto& Instance() { return SharedInstance<PlayerShotState_TwinBulletExplosion>(); }
 
     void Enter(Missile& missile) override;
 
@@ -48,7 +48,7 @@ protected:
 class PlayerShotState_Blast : public MissileState
 {
 public:
-    static PlayerShotState_Blast& Instance();
+    static auto& Instance() { return SharedInstance<PlayerShotState_Blast>(); }
     // Full charge gives this much power.
     static constexpr float maxPower = 2100.0f;
 

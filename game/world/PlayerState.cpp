@@ -4,7 +4,7 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ParticleState.h"
 #include "game/world/Player.h"
@@ -39,18 +39,6 @@ void PlayerState::Draw(Player& player, lumora::IView& view, float scrollX)
     DrawSprite(player, view, scrollX);
 }
 
-PlayerState_NotInUse& PlayerState_NotInUse::Instance()
-{
-    static PlayerState_NotInUse instance;
-    return instance;
-}
-
-PlayerState_Spawning& PlayerState_Spawning::Instance()
-{
-    static PlayerState_Spawning instance;
-    return instance;
-}
-
 void PlayerState_Spawning::Enter(Player& player)
 {
     player.PrepareSpawn();
@@ -66,12 +54,6 @@ void PlayerState_Spawning::Update(Player& player)
     player.Move();
     if (player.y <= playfieldHeight - 150.0f * thrust)
         player.SetState(PlayerState_Alive::Instance());
-}
-
-PlayerState_Alive& PlayerState_Alive::Instance()
-{
-    static PlayerState_Alive instance;
-    return instance;
 }
 
 void PlayerState_Alive::Update(Player& player)
@@ -112,12 +94,6 @@ void PlayerState_Alive::DrawLights(Player& player, lumora::IView& view, float sc
                   lumora::Colour(0x40, 0xC0, 0xFF, alpha));
 }
 
-PlayerState_Exploding& PlayerState_Exploding::Instance()
-{
-    static PlayerState_Exploding instance;
-    return instance;
-}
-
 void PlayerState_Exploding::Enter(Player& player)
 {
     player.vx = 0.0f;
@@ -153,12 +129,6 @@ void PlayerState_Exploding::Update(Player& player)
 void PlayerState_Exploding::DrawLights(Player& player, lumora::IView& view, float scrollX)
 {
     DrawExplosionLightB(player, view, scrollX);
-}
-
-PlayerState_SpinOff& PlayerState_SpinOff::Instance()
-{
-    static PlayerState_SpinOff instance;
-    return instance;
 }
 
 void PlayerState_SpinOff::Update(Player& player)

@@ -2,6 +2,8 @@
 // away at the level's end.
 #pragma once
 
+#include "game/world/SharedState.h"
+
 namespace lumora
 {
 class IView;
@@ -28,7 +30,7 @@ public:
 class PlayerState_NotInUse : public PlayerState
 {
 public:
-    static PlayerState_NotInUse& Instance();
+    static auto& Instance() { return SharedInstance<PlayerState_NotInUse>(); }
 
     bool IsInUse() override { return false; }
     bool CanLeave() override { return false; }
@@ -43,7 +45,7 @@ public:
 class PlayerState_Spawning : public PlayerState
 {
 public:
-    static PlayerState_Spawning& Instance();
+    static auto& Instance() { return SharedInstance<PlayerState_Spawning>(); }
 
     bool IsInUse() override { return true; }
     bool CanLeave() override { return true; }
@@ -57,7 +59,7 @@ public:
 class PlayerState_Alive : public PlayerState
 {
 public:
-    static PlayerState_Alive& Instance();
+    static auto& Instance() { return SharedInstance<PlayerState_Alive>(); }
 
     bool IsInUse() override { return true; }
     bool CanLeave() override { return true; }
@@ -72,7 +74,7 @@ public:
 class PlayerState_Exploding : public PlayerState
 {
 public:
-    static PlayerState_Exploding& Instance();
+    static auto& Instance() { return SharedInstance<PlayerState_Exploding>(); }
 
     bool IsInUse() override { return true; }
     bool CanLeave() override { return false; }
@@ -87,7 +89,7 @@ public:
 class PlayerState_SpinOff : public PlayerState
 {
 public:
-    static PlayerState_SpinOff& Instance();
+    static auto& Instance() { return SharedInstance<PlayerState_SpinOff>(); }
 
     bool IsInUse() override { return true; }
     bool CanLeave() override { return false; }

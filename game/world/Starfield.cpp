@@ -3,6 +3,7 @@
 
 #include "engine/display/IView.h"
 #include "engine/graphics/RenderStyle.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Difficulty.h"
 
@@ -10,7 +11,7 @@
 
 namespace
 {
-constexpr int starSprite = 4;
+constexpr SpriteSetId starSprite = SpriteStar;
 // A star leaves a little below the playfield and comes back a little above it.
 constexpr float exitY = playfieldHeight + 32.0f;
 constexpr float entryY = -32.0f;

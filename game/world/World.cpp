@@ -7,6 +7,7 @@
 #include "engine/display/IViewSettings.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/system/PerformanceProfiler.h"
+#include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 namespace
 {
 // The level's music: track 1 at full volume, faded in over 3 seconds, always from its start.
-constexpr unsigned int levelMusic = 1;
-constexpr unsigned int rockBumpSound = 15;
+constexpr MusicId levelMusic = MusicMars;
+constexpr SoundId rockBumpSound = SoundThump;
 
 void PlayRockBump(World& world, Entity& a, Entity& b, float threshold, float s)
 {

@@ -3,7 +3,7 @@
 
 #include "engine/resources/IResourceLoadEvent.h"
 #include "engine/resources/SpriteResource.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 #include <filesystem>
 

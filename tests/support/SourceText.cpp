@@ -95,4 +95,32 @@ std::string ReadText(const fs::path& path)
     text << in.rdbuf();
     return text.str();
 }
+std::vector<SourceFile> ReadSources(const std::string& folder)
+{
+    const fs::path root = fs::path(QUORVANE_SOURCE_DIR);
+    std::vector<SourceFile> files;
+    if (!fs::is_directory(root / folder))
+        return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".hpp" &&
+                                         extension != ".inl" && extension != ".cc"))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files.push_back({fs::relative(entry.path(), root).string(), text.str()});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const SourceFile& a, const SourceFile& b) { return a.name < b.name; });
+    return files;
+}
+
+int LineOf(const std::string& text, std::size_t offset)
+{
+    return 1 + static_cast<int>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())),
+                   '\n'));
+}
 } // namespace lumora_test

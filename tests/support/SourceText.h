@@ -2,6 +2,7 @@
 // C++ files of a folder listed.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,4 +18,16 @@ std::vector<std::filesystem::path> ListSourceFiles(const std::filesystem::path& 
 
 // The whole file; empty when it cannot be read.
 std::string ReadText(const std::filesystem::path& path);
+struct SourceFile
+{
+    // Relative to the source tree, for example "game/world/World.cpp".
+    std::string name;
+    std::string text;
+};
+
+// Every .h, .hpp, .inl, .cc and .cpp file under folder (relative to the source tree), in a stable order.
+std::vector<SourceFile> ReadSources(const std::string& folder);
+
+// The line of position offset in text, from 1.
+int LineOf(const std::string& text, std::size_t offset);
 } // namespace lumora_test

@@ -1,5 +1,5 @@
 // Runs the art generator on a few sprite sets and checks the pictures the build turns into sprite files.
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>

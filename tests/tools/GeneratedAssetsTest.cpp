@@ -1,7 +1,7 @@
 // Checks the game files the asset pipeline builds beside the game: every registered resource is
 // there, sprite sets hold their frames, music is long enough and loops close without a click.
 #include "engine/resources/MusicScrambleKey.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The table of the game's sprite sets: for each, its frame count and how each frame is drawn.
 #include "tools/art/SpriteSets.h"
 
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 #include "tools/art/Effects.h"
 #include "tools/art/Logos.h"

@@ -1,7 +1,7 @@
 // The art generator: writes every sprite set's frames as TGA pictures and a contact sheet per set, or
 // the desktop icons.
 #include "tools/art/ArtFiles.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "tools/art/Icons.h"
 #include "tools/art/SpriteSets.h"
 

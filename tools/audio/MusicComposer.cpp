@@ -1,7 +1,7 @@
 // Composes and renders the game's music: the menu theme, the level's score, game over and victory.
 #include "tools/audio/MusicComposer.h"
 
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "tools/audio/Dsp.h"
 #include "tools/audio/Effects.h"
 #include "tools/audio/Instruments.h"

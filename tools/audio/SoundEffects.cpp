@@ -1,7 +1,7 @@
 // Synthesises the game's sound effects, one mono buffer per name in the game's sound table.
 #include "tools/audio/SoundEffects.h"
 
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "tools/audio/Dsp.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/graphics/SpriteTestSupport.h"
 #include "engine/resources/ResourceTestSupport.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "support/GeneratedSprites.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentShotState.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
 #include "tests/game/enemies/TestPilot.h"

@@ -4,7 +4,7 @@
 
 #include "game/enemies/AgentManager.h"
 #include "game/enemies/AgentState.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
 #include "support/RecordingView.h"

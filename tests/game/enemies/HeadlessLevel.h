@@ -3,7 +3,7 @@
 // and the music clock advancing one frame's share per update. Shared by the level tests and benchmarks.
 #pragma once
 
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
 #include "tests/game/enemies/TestPilot.h"

@@ -6,7 +6,7 @@
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentSpawner_Wave.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/World.h"
 #include "engine/resources/SpriteResource.h"
 #include "support/FakeGameServices.h"

@@ -2,7 +2,7 @@
 #include "game/flow/Game.h"
 
 #include "game/flow/FlowTestDoubles.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "support/RecordingForm.h"
 #include "support/RecordingView.h"
 

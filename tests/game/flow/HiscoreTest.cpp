@@ -1,7 +1,7 @@
 // The high score in the pilot's profile: which ship's score is stored, and what a damaged value reads as.
 #include "game/flow/Hiscore.h"
 
-#include "engine/profiles/IGameConfig.h"
+#include "engine/system/IGameConfig.h"
 #include "game/world/PlayerManager.h"
 #include "game/world/ShipTestWorld.h"
 

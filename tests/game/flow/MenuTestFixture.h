@@ -4,7 +4,7 @@
 
 #include "engine/gui/GUIMessageBox.h"
 #include "engine/input/FixedControlTable.h"
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
 #include "game/world/World.h"

@@ -40,7 +40,8 @@ Missile& Place(WorldFixture& f, MissileState& state, float x, float vx)
 TEST(MissileState_AnimateThenFreeTest, PlaysFromTheFirstFrameAndIsFreedOnTheLast)
 {
     WorldFixture f;
-    const AnimationDesign row = {world_test::shotSet, 2.0f, 0.5f, 5.0f, false, true, nullptr};
+    const AnimationDesign row = {
+        static_cast<SpriteSetId>(world_test::shotSet), 2.0f, 0.5f, 5.0f, false, true, nullptr};
     RowState state(row);
     Missile& m = Place(f, state, 1000.0f, 0.0f);
     EXPECT_EQ(world_test::shotSet, m.spriteSet);

@@ -1,7 +1,7 @@
 // A fresh world with one ship, stepped frame by frame through fake controls, sound and sprites.
 #pragma once
 
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 #include "game/world/MissileState.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"

@@ -1,14 +1,15 @@
 // Checks the game's resource tables for the gaps the menus rely on; the names and texts themselves are
 // checked as the game registers them (GameTest).
-#include "game/flow/GameResources.h"
+#include "game/assets/GameResources.h"
 
 #include <gtest/gtest.h>
 
-TEST(GameResourcesTest, EveryStringButTwentyNineIsSet)
+TEST(GameResourcesTest, EveryStringButTheUnsetOneIsSet)
 {
+    EXPECT_EQ(StringUnset, 29);
     for (std::size_t id = 0; id < GameResources::stringCount; ++id)
     {
-        if (id == 29)
+        if (id == StringUnset)
             EXPECT_EQ(GameResources::strings[id], nullptr);
         else
             EXPECT_NE(GameResources::strings[id], nullptr) << "string " << id;

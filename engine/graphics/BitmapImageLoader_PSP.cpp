@@ -84,7 +84,7 @@ std::ostream& operator<<(std::ostream& log, const RectText& r)
 bool BitmapImageLoader_PSP::Load(const std::string& path, BitmapImage& image) const
 {
     LittleEndianReader reader;
-    if (!OpenFile(path, reader))
+    if (!reader.OpenFileLogged(path, "BitmapImageLoader_PSP"))
         return false;
     LoadContext load{reader, path, image, {}, false};
     return LoadFromReader(load);
@@ -98,19 +98,6 @@ bool BitmapImageLoader_PSP::LoadFromMemory(const std::uint8_t* data, std::size_t
     EventLogger::Get().Stream() << name << "\n";
     LoadContext load{reader, name, image, {}, false};
     return LoadFromReader(load);
-}
-
-bool BitmapImageLoader_PSP::OpenFile(const std::string& path, LittleEndianReader& reader) const
-{
-    const char* message = nullptr;
-    const char* detail = nullptr;
-    if (LittleEndianReader::DescribeOpenFailure(reader.OpenFile(path), message, detail))
-    {
-        LogError("OpenFile", message, path, detail);
-        return false;
-    }
-    EventLogger::Get().Stream() << path << "\n";
-    return true;
 }
 
 bool BitmapImageLoader_PSP::LoadFromReader(LoadContext& load) const

@@ -98,7 +98,6 @@ private:
         bool transparent = false;
     };
 
-    bool OpenFile(const std::string& path, LittleEndianReader& reader) const;
     bool LoadFromReader(LoadContext& load) const;
     bool ReadFileHeader(LoadContext& load) const;
     bool ReadBlockHeader(LoadContext& load, BlockHeader& header) const;

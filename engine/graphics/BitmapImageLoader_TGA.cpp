@@ -33,7 +33,7 @@ void LogShortRead(const char* context, const LittleEndianReader& reader, const s
 bool BitmapImageLoader_TGA::Load(const std::string& path, BitmapImage& image) const
 {
     LittleEndianReader reader;
-    if (!OpenFile(path, reader))
+    if (!reader.OpenFileLogged(path, "BitmapImageLoader_TGA"))
         return false;
     return LoadFromReader(reader, path, image);
 }
@@ -45,19 +45,6 @@ bool BitmapImageLoader_TGA::LoadFromMemory(const std::uint8_t* data, std::size_t
     reader.OpenMemory(data, size);
     EventLogger::Get().Stream() << name << "\n";
     return LoadFromReader(reader, name, image);
-}
-
-bool BitmapImageLoader_TGA::OpenFile(const std::string& path, LittleEndianReader& reader) const
-{
-    const char* message = nullptr;
-    const char* detail = nullptr;
-    if (LittleEndianReader::DescribeOpenFailure(reader.OpenFile(path), message, detail))
-    {
-        LogError("OpenFile", message, path, detail);
-        return false;
-    }
-    EventLogger::Get().Stream() << path << "\n";
-    return true;
 }
 
 bool BitmapImageLoader_TGA::LoadFromReader(LittleEndianReader& reader, const std::string& path,

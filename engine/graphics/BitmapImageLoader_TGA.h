@@ -41,7 +41,6 @@ private:
         std::uint8_t image_descriptor = 0;
     };
 
-    bool OpenFile(const std::string& path, LittleEndianReader& reader) const;
     bool LoadFromReader(LittleEndianReader& reader, const std::string& path, BitmapImage& image) const;
     bool ReadHeader(LittleEndianReader& reader, Header& header, const std::string& path) const;
     bool InitialiseBuffer(const Header& header, const LittleEndianReader& reader, const std::string& path,

@@ -1,10 +1,12 @@
 // Reads a whole image file into memory and hands out little-endian fields.
 #include "engine/graphics/LittleEndianReader.h"
 
+#include "engine/system/EventLogger.h"
 #include "engine/system/RegularFile.h"
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <limits>
 #include <new>
 
@@ -35,6 +37,23 @@ bool LittleEndianReader::DescribeOpenFailure(OpenResult result, const char*& mes
     }
     message = "";
     return false;
+}
+
+bool LittleEndianReader::OpenFileLogged(const std::string& path, const char* loader)
+{
+    const char* message = nullptr;
+    const char* detail = nullptr;
+    const bool failed = DescribeOpenFailure(OpenFile(path), message, detail);
+    std::ostream& log = EventLogger::Get().Stream();
+    if (failed)
+    {
+        log << loader << "::OpenFile: " << message << " " << path;
+        if (*detail != '\0')
+            log << " - " << detail;
+        return false;
+    }
+    log << path << "\n";
+    return true;
 }
 
 LittleEndianReader::OpenResult LittleEndianReader::OpenFile(const std::string& path)

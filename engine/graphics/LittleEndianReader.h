@@ -28,8 +28,10 @@ public:
     // before it stay readable and a read that runs into that point reports HasReadError, as a stream
     // whose error indicator was set would.
     OpenResult OpenFile(const std::string& path);
-    // The loaders' message and detail for a failed OpenFile; false (nothing to report) when it opened.
-    static bool DescribeOpenFailure(OpenResult result, const char*& message, const char*& detail);
+    // OpenFile for an image loader: a failure is logged as "<loader>::OpenFile: <message> <path>" and
+    // " - <detail>" where there is one, without a line break (the loader's caller ends the line); an opened
+    // file's path is logged as a line.
+    bool OpenFileLogged(const std::string& path, const char* loader);
     // Reads from a caller's buffer, which must outlive the reader.
     void OpenMemory(const std::uint8_t* data, std::size_t size);
 
@@ -52,6 +54,9 @@ public:
     bool HasReadError() const { return errorIndicator; }
 
 private:
+    // The message and detail for a failed OpenFile; false (nothing to report) when it opened.
+    static bool DescribeOpenFailure(OpenResult result, const char*& message, const char*& detail);
+
     std::vector<std::uint8_t> owned;
     const std::uint8_t* data = nullptr;
     std::uint64_t size = 0;

@@ -117,7 +117,7 @@ void Agent::BankFrameSplit(float leftFar, float leftNear, float rightNear, float
 void Agent::PlayEngineSound(unsigned int channel, unsigned int sound, float volume, float edgePercent,
                             float pitch)
 {
-    World& world = World::Get();
+    World& world = GetWorld();
     lumora::ISoundPlayer* player = world.GetServices().GetSoundPlayer();
     if (player == nullptr)
         return;
@@ -145,7 +145,7 @@ void Agent::DrawGlow(lumora::IView& view, float scrollX, float innerSize, float 
 
 void Agent::DrawBossEnergyBar(lumora::IView& view, float maxHitPoints, float lowHitPoints)
 {
-    World& world = World::Get();
+    World& world = GetWorld();
     const float w = world.GetViewWidth();
     const float h = world.GetViewHeight();
     const float barWidth = w / 5.0f;

@@ -1,4 +1,4 @@
-// Difficulty, sounds, scores and aimed fire for the enemy states, all through the current world.
+// Difficulty, sounds, scores and aimed fire for the enemy states, each through the world of its agent.
 #include "game/enemies/AgentHelpers.h"
 
 #include "engine/audio/ISoundPlayer.h"
@@ -8,26 +8,26 @@
 #include "game/world/ParticleState.h"
 #include "game/world/World.h"
 
-const Difficulty& EnemyDifficulty()
+const Difficulty& EnemyDifficulty(const Entity& entity)
 {
-    return World::Get().GetDifficulty();
+    return entity.GetWorld().GetDifficulty();
 }
 
-std::int32_t ScaledScore(float base)
+std::int32_t ScaledScore(const Entity& entity, float base)
 {
-    return static_cast<std::int32_t>(EnemyDifficulty().scoreFactor * base);
+    return static_cast<std::int32_t>(EnemyDifficulty(entity).scoreFactor * base);
 }
 
-void PlayEnemySound(unsigned int channel, unsigned int sound, float volume, float pitch)
+void PlayEnemySound(const Entity& entity, unsigned int channel, unsigned int sound, float volume, float pitch)
 {
-    lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer();
+    lumora::ISoundPlayer* player = entity.GetWorld().GetServices().GetSoundPlayer();
     if (player != nullptr)
         player->PlaySound(channel, sound, volume, pitch);
 }
 
 Missile* FireAtFirstShip(Agent& agent, MissileState& shot, float speed)
 {
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     Missile* missile = world.GetAgentMissiles().FindFree();
     if (missile == nullptr)
         return nullptr;

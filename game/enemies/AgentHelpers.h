@@ -7,20 +7,22 @@
 
 struct Difficulty;
 class Agent;
+class Entity;
 class Missile;
 class MissileState;
 
 // Timers count seconds down by one frame's worth per update.
 constexpr float agentSecondsPerFrame = secondsPerFrame;
 
-// The difficulty parameters of the game in progress.
-const Difficulty& EnemyDifficulty();
+// The difficulty parameters of the game in progress in the entity's world.
+const Difficulty& EnemyDifficulty(const Entity& entity);
 
-// trunc(scoreFactor x base): what an enemy is worth at this difficulty.
-std::int32_t ScaledScore(float base);
+// trunc(scoreFactor x base): what an enemy is worth at the difficulty of the entity's world.
+std::int32_t ScaledScore(const Entity& entity, float base);
 
-// A one-shot sound on a channel; nothing without a sound player.
-void PlayEnemySound(unsigned int channel, unsigned int sound, float volume, float pitch);
+// A one-shot sound on a channel of the entity's world; nothing without a sound player.
+void PlayEnemySound(const Entity& entity, unsigned int channel, unsigned int sound, float volume,
+                    float pitch);
 
 // Launches shot from the agent at the first ship, at speed: only when an "Agent Missiles" slot is free and
 // the ship may be aimed at. Returns the shot, or null when none was fired.

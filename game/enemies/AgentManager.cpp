@@ -2,14 +2,13 @@
 #include "game/enemies/AgentManager.h"
 
 #include "engine/system/PerformanceProfiler.h"
-#include "engine/display/IControlStatesFixed.h"
-#include "engine/frame/IGameServices.h"
-#include "engine/input/FixedControlTable.h"
 #include "game/enemies/AgentState.h"
-#include "game/world/World.h"
 
-AgentManager::AgentManager(std::uint32_t count) : count(count), agents(new Agent[count])
+AgentManager::AgentManager(World& world, std::uint32_t count, std::uint32_t firstId)
+    : count(count), firstId(firstId), agents(new Agent[count])
 {
+    for (std::uint32_t i = 0; i < count; ++i)
+        agents[i].SetWorld(world);
 }
 
 Entity* AgentManager::GetEntity(std::uint32_t index)
@@ -53,9 +52,7 @@ void AgentManager::DrawHud(lumora::IView& view)
 
 Agent* AgentManager::GetFreeAgent()
 {
-    // Holding F1 keeps new enemies back (to look at a busy scene, or reach the bosses sooner).
-    lumora::IControlStatesFixed* controls = World::Get().GetServices().GetControlStates();
-    if (controls != nullptr && controls->IsDown(lumora::FixedControlCode::F1))
+    if (held)
         return nullptr;
     for (std::uint32_t i = 0; i < count; ++i)
         if (agents[i].state == nullptr || !agents[i].state->IsInUse())

@@ -12,14 +12,16 @@ namespace lumora
 {
 class IView;
 }
+class World;
 
 class AgentManager : public IEntityManager
 {
 public:
-    // All agents are built in one block, so their register indices are consecutive.
-    explicit AgentManager(std::uint32_t count);
+    // All agents are built in one block, in world, with the ids firstId onwards.
+    AgentManager(World& world, std::uint32_t count, std::uint32_t firstId);
 
     std::uint32_t GetCount() override { return count; }
+    std::uint32_t GetFirstId() override { return firstId; }
     Entity* GetEntity(std::uint32_t index) override;
     Agent& GetAgent(std::uint32_t index) { return agents[index]; }
     // Resets every agent (a new game).
@@ -31,8 +33,10 @@ public:
     void DrawLights(const char* label, lumora::IView& view, float scrollX);
     void DrawHud(lumora::IView& view);
 
-    // The lowest-index free agent; null while F1 is held or when every slot is in use.
+    // The lowest-index free agent; null while new agents are held back or when every slot is in use.
     Agent* GetFreeAgent();
+    // While held, the pool gives out no agent (the game's fast-forward key holds new enemies back).
+    void SetHeld(bool held_) { held = held_; }
     Agent& GetLastAgent() { return agents[count - 1]; }
 
     lumora::RandomNumberGenerator& GetRandom() { return random; }
@@ -40,5 +44,7 @@ public:
 private:
     lumora::RandomNumberGenerator random;
     std::uint32_t count;
+    std::uint32_t firstId;
+    bool held = false;
     std::unique_ptr<Agent[]> agents;
 };

@@ -13,6 +13,18 @@
 
 #include <cmath>
 
+// What distinguishes the plain bullet from the mini one.
+struct PlasmaBulletDesign
+{
+    float pitch;
+    // Frames of its looping animation per game frame.
+    float animationStep;
+    void (*lights)(Entity&, lumora::IView&, float);
+    float mass;
+    // Before the difficulty's enemyShotDamage.
+    float damage;
+};
+
 namespace
 {
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
@@ -23,6 +35,18 @@ constexpr float splashLast = 22.0f;
 // The homing bullet's gain in speed per frame and its turn per frame in degrees, both x gameSpeed.
 constexpr float homingAcceleration = 0.2f;
 constexpr float homingTurnRate = 0.7f;
+
+const PlasmaBulletDesign plasmaBullet = {1.0f, 0.5f, &DrawGreenLight, 100.0f, 35.0f};
+const PlasmaBulletDesign miniPlasmaBullet = {1.2f, 1.0f, &DrawSoftLight, 75.0f, 20.0f};
+
+// A splash keeps the sprite set of the bullet it was; the homing bullet's glows orange.
+const AnimationDesign greenSplash = {
+    keepSpriteSet, splashFirst, 0.5f, splashLast, false, true, &DrawGreenLight,
+};
+const AnimationDesign orangeSplash = {
+    keepSpriteSet, splashFirst, 0.5f, splashLast, false, true, &DrawOrangeLight,
+};
+const AnimationDesign muzzleFlash = {SpritePlasmaShot, 6.0f, 1.0f, loopLast, false, true, &DrawGreenLight};
 
 void PlaceAtParent(Missile& missile)
 {
@@ -52,6 +76,14 @@ bool FlyLooping(Missile& missile, float step)
     return true;
 }
 
+// A splash bounces back off what it was fired at, at a share of the bullet's speed, with the hit's sound.
+void Rebound(Missile& missile, float share, float pitch)
+{
+    missile.vx = -missile.vx * share;
+    missile.vy = -missile.vy * share;
+    PlayEnemySound(missile, 3, SoundPlasmaHit, 25.0f, pitch);
+}
+
 void Splash(Missile& missile, Entity& other, MissileState& splash)
 {
     if (other.IsCollidable())
@@ -67,22 +99,27 @@ AgentShotState_PlasmaBullet& AgentShotState_PlasmaBullet::Instance()
     return instance;
 }
 
+const PlasmaBulletDesign& AgentShotState_PlasmaBullet::Design() const
+{
+    return plasmaBullet;
+}
+
 void AgentShotState_PlasmaBullet::Enter(Missile& missile)
 {
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShot;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundPlasma, 20.0f, 1.0f);
+    PlayEnemySound(missile, 3, SoundPlasma, 20.0f, Design().pitch);
 }
 
 void AgentShotState_PlasmaBullet::Update(Missile& missile)
 {
-    FlyLooping(missile, 0.5f);
+    FlyLooping(missile, Design().animationStep);
 }
 
 void AgentShotState_PlasmaBullet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
 {
-    DrawGreenLight(missile, view, scrollX);
+    Design().lights(missile, view, scrollX);
 }
 
 void AgentShotState_PlasmaBullet::OnCollision(Missile& missile, Entity& other, float)
@@ -90,9 +127,14 @@ void AgentShotState_PlasmaBullet::OnCollision(Missile& missile, Entity& other, f
     Splash(missile, other, AgentShotState_PlasmaBulletExplosion::Instance());
 }
 
-float AgentShotState_PlasmaBullet::GetDamage(Missile&)
+float AgentShotState_PlasmaBullet::GetMass()
 {
-    return 35.0f * EnemyDifficulty().enemyShotDamage;
+    return Design().mass;
+}
+
+float AgentShotState_PlasmaBullet::GetDamage(Missile& missile)
+{
+    return Design().damage * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 AgentShotState_MiniPlasmaBullet& AgentShotState_MiniPlasmaBullet::Instance()
@@ -101,27 +143,9 @@ AgentShotState_MiniPlasmaBullet& AgentShotState_MiniPlasmaBullet::Instance()
     return instance;
 }
 
-void AgentShotState_MiniPlasmaBullet::Enter(Missile& missile)
+const PlasmaBulletDesign& AgentShotState_MiniPlasmaBullet::Design() const
 {
-    PlaceAtParent(missile);
-    missile.spriteSet = SpritePlasmaShot;
-    missile.frame = loopFirst;
-    PlayEnemySound(3, SoundPlasma, 20.0f, 1.2f);
-}
-
-void AgentShotState_MiniPlasmaBullet::Update(Missile& missile)
-{
-    FlyLooping(missile, 1.0f);
-}
-
-void AgentShotState_MiniPlasmaBullet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawSoftLight(missile, view, scrollX);
-}
-
-float AgentShotState_MiniPlasmaBullet::GetDamage(Missile&)
-{
-    return 20.0f * EnemyDifficulty().enemyShotDamage;
+    return miniPlasmaBullet;
 }
 
 AgentShotState_PlasmaBulletHoming& AgentShotState_PlasmaBulletHoming::Instance()
@@ -135,7 +159,7 @@ void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
     PlaceAtParent(missile);
     missile.spriteSet = SpritePlasmaShotHoming;
     missile.frame = loopFirst;
-    PlayEnemySound(3, SoundMissile, 20.0f, 1.0f);
+    PlayEnemySound(missile, 3, SoundMissile, 20.0f, 1.0f);
 }
 
 void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
@@ -148,7 +172,7 @@ void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
     if (AnimateForward(missile, 0.5f, loopLast))
         missile.frame = loopFirst;
 
-    World& world = World::Get();
+    World& world = missile.GetWorld();
     const float a = world.GetDifficulty().gameSpeed;
     float heading = std::atan2(missile.vx, -missile.vy) / degreesToRadians;
     const float speed = std::sqrt(missile.vx * missile.vx + missile.vy * missile.vy) + homingAcceleration * a;
@@ -187,9 +211,9 @@ void AgentShotState_PlasmaBulletHoming::OnCollision(Missile& missile, Entity& ot
     Splash(missile, other, AgentShotState_PlasmaBulletHomingExplosion::Instance());
 }
 
-float AgentShotState_PlasmaBulletHoming::GetDamage(Missile&)
+float AgentShotState_PlasmaBulletHoming::GetDamage(Missile& missile)
 {
-    return 60.0f * EnemyDifficulty().enemyShotDamage;
+    return 60.0f * EnemyDifficulty(missile).enemyShotDamage;
 }
 
 AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Instance()
@@ -198,27 +222,15 @@ AgentShotState_PlasmaBulletExplosion& AgentShotState_PlasmaBulletExplosion::Inst
     return instance;
 }
 
+const AnimationDesign& AgentShotState_PlasmaBulletExplosion::Design() const
+{
+    return greenSplash;
+}
+
 void AgentShotState_PlasmaBulletExplosion::Enter(Missile& missile)
 {
-    missile.frame = splashFirst;
-    missile.vx = -missile.vx * 0.5f;
-    missile.vy = -missile.vy * 0.5f;
-    PlayEnemySound(3, SoundPlasmaHit, 25.0f, 1.0f);
-}
-
-void AgentShotState_PlasmaBulletExplosion::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 0.5f, splashLast))
-    {
-        Free(missile);
-        return;
-    }
-    missile.Move();
-}
-
-void AgentShotState_PlasmaBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawGreenLight(missile, view, scrollX);
+    MissileState_AnimateThenFree::Enter(missile);
+    Rebound(missile, 0.5f, 1.0f);
 }
 
 AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExplosion::Instance()
@@ -227,18 +239,15 @@ AgentShotState_PlasmaBulletHomingExplosion& AgentShotState_PlasmaBulletHomingExp
     return instance;
 }
 
-void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
+const AnimationDesign& AgentShotState_PlasmaBulletHomingExplosion::Design() const
 {
-    missile.frame = splashFirst;
-    missile.vx = -missile.vx * 0.25f;
-    missile.vy = -missile.vy * 0.25f;
-    PlayEnemySound(3, SoundPlasmaHit, 25.0f, 0.8f);
+    return orangeSplash;
 }
 
-void AgentShotState_PlasmaBulletHomingExplosion::DrawLights(Missile& missile, lumora::IView& view,
-                                                            float scrollX)
+void AgentShotState_PlasmaBulletHomingExplosion::Enter(Missile& missile)
 {
-    DrawOrangeLight(missile, view, scrollX);
+    MissileState_AnimateThenFree::Enter(missile);
+    Rebound(missile, 0.25f, 0.8f);
 }
 
 AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::Instance()
@@ -247,24 +256,13 @@ AgentShotState_PlasmaBulletMuzzleFlash& AgentShotState_PlasmaBulletMuzzleFlash::
     return instance;
 }
 
+const AnimationDesign& AgentShotState_PlasmaBulletMuzzleFlash::Design() const
+{
+    return muzzleFlash;
+}
+
 void AgentShotState_PlasmaBulletMuzzleFlash::Enter(Missile& missile)
 {
-    missile.frame = 6.0f;
-    missile.spriteSet = SpritePlasmaShot;
+    MissileState_AnimateThenFree::Enter(missile);
     missile.scale = 1.8f;
-}
-
-void AgentShotState_PlasmaBulletMuzzleFlash::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 1.0f, loopLast))
-    {
-        Free(missile);
-        return;
-    }
-    missile.Move();
-}
-
-void AgentShotState_PlasmaBulletMuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawGreenLight(missile, view, scrollX);
 }

@@ -2,8 +2,11 @@
 // the "Agent Missiles" pool.
 #pragma once
 
-#include "game/world/MissileState.h"
+#include "game/world/MissileState_AnimateThenFree.h"
 
+struct PlasmaBulletDesign;
+
+// The plain bullet; the mini bullet is the same shot with its own design numbers.
 class AgentShotState_PlasmaBullet : public MissileState
 {
 public:
@@ -14,8 +17,11 @@ public:
     bool IsCollidable() override { return true; }
     // Splashes on what can be hit; vanishes on anything else.
     void OnCollision(Missile& missile, Entity& other, float damage) override;
-    float GetMass() override { return 100.0f; }
+    float GetMass() override;
     float GetDamage(Missile& missile) override;
+
+protected:
+    virtual const PlasmaBulletDesign& Design() const;
 };
 
 // Smaller and faster: the mini-interceptors' shot.
@@ -23,11 +29,9 @@ class AgentShotState_MiniPlasmaBullet : public AgentShotState_PlasmaBullet
 {
 public:
     static AgentShotState_MiniPlasmaBullet& Instance();
-    void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
-    float GetMass() override { return 75.0f; }
-    float GetDamage(Missile& missile) override;
+
+protected:
+    const PlasmaBulletDesign& Design() const override;
 };
 
 // Steers towards the first ship and speeds up without limit; louder as it closes in.
@@ -45,29 +49,33 @@ public:
 };
 
 // The splash of a plain or mini bullet: bounces back at half speed while it plays.
-class AgentShotState_PlasmaBulletExplosion : public MissileState
+class AgentShotState_PlasmaBulletExplosion : public MissileState_AnimateThenFree
 {
 public:
     static AgentShotState_PlasmaBulletExplosion& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
 // The splash of a homing bullet: bounces back at a quarter of its speed.
-class AgentShotState_PlasmaBulletHomingExplosion : public AgentShotState_PlasmaBulletExplosion
+class AgentShotState_PlasmaBulletHomingExplosion : public MissileState_AnimateThenFree
 {
 public:
     static AgentShotState_PlasmaBulletHomingExplosion& Instance();
     void Enter(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
-class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState
+class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState_AnimateThenFree
 {
 public:
     static AgentShotState_PlasmaBulletMuzzleFlash& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };

@@ -64,34 +64,33 @@ bool AnyShipInPlay(PlayerManager& players)
 }
 } // namespace
 
-void AgentSpawnManager::Update()
+void AgentSpawnManager::Update(World& world)
 {
     lumora::CodeBlockTimer block("AgentSpawnManager::Update");
-    World& world = World::Get();
     // The script pauses while no ship is in play, though the music plays on; whatever fell due meanwhile
     // starts together once a ship is back.
     if (!AnyShipInPlay(world.GetPlayers()))
         return;
-    const float t = GetScheduleTime();
+    const float t = GetScheduleTime(world);
     for (auto& spawner : spawners)
         if (spawner->startTime > 0.0f && !spawner->finished && spawner->startTime <= t)
-            spawner->Update(random);
+            spawner->Update(world, random);
     if (t >= levelEndTime)
         levelEnded = true;
 }
 
-float AgentSpawnManager::GetScheduleTime()
+float AgentSpawnManager::GetScheduleTime(World& world)
 {
-    lumora::ISoundPlayer* sound = World::Get().GetServices().GetSoundPlayer();
+    lumora::ISoundPlayer* sound = world.GetServices().GetSoundPlayer();
     return sound != nullptr ? sound->GetMusicPlayingOffset() : 0.0f;
 }
 
-void AgentSpawnManager::Reset()
+void AgentSpawnManager::Reset(World& world)
 {
     if (spawners.empty())
         BuildSchedule();
     for (auto& spawner : spawners)
-        spawner->Reset();
+        spawner->Reset(world);
     levelEnded = false;
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class World;
+
 class AgentSpawnManager
 {
 public:
@@ -14,11 +16,11 @@ public:
     static constexpr float levelEndTime = 424.5f;
 
     // Once per frame from the world's update.
-    void Update();
+    void Update(World& world);
     // The music's playing position in seconds (0 when no music plays).
-    float GetScheduleTime();
+    static float GetScheduleTime(World& world);
     // Builds the schedule when it is empty (the first game), then resets every spawner.
-    void Reset();
+    void Reset(World& world);
     void BuildSchedule();
     void Add(std::unique_ptr<AgentSpawner> spawner) { spawners.push_back(std::move(spawner)); }
     const std::vector<std::unique_ptr<AgentSpawner>>& GetSpawners() const { return spawners; }

@@ -6,9 +6,9 @@
 #include "game/world/Difficulty.h"
 #include "game/world/World.h"
 
-void AgentSpawner_Bomber_FlyingDown::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Bomber_FlyingDown::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = World::Get().GetAgents().GetFreeAgent();
+    Agent* agent = world.GetAgents().GetFreeAgent();
     if (agent == nullptr)
         return;
     const float x = RandomX(rng);
@@ -16,6 +16,6 @@ void AgentSpawner_Bomber_FlyingDown::Spawn(lumora::RandomNumberGenerator& rng)
     agent->x = x;
     agent->y = -80.0f;
     agent->vx = 0.0f;
-    agent->vy = 2.0f * EnemyDifficulty().gameSpeed;
+    agent->vy = 2.0f * world.GetDifficulty().gameSpeed;
     agent->SetState(AgentState_Bomber_FlyingDown::Instance());
 }

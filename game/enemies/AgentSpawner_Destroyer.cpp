@@ -4,9 +4,9 @@
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/world/World.h"
 
-void AgentSpawner_Destroyer::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Destroyer::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = World::Get().GetAgents().GetFreeAgent();
+    Agent* agent = world.GetAgents().GetFreeAgent();
     if (agent == nullptr)
         return;
     const float x = RandomX(rng);

@@ -5,9 +5,9 @@
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/world/World.h"
 
-void AgentSpawner_Dreadnought::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Dreadnought::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = &World::Get().GetAgents().GetLastAgent();
+    Agent* agent = &world.GetAgents().GetLastAgent();
     const float x = RandomX(rng);
     agent->Reset();
     agent->x = x;

@@ -6,9 +6,9 @@
 #include "game/world/Difficulty.h"
 #include "game/world/World.h"
 
-void AgentSpawner_GunTurret::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_GunTurret::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = World::Get().GetRocks().GetFreeAgent();
+    Agent* agent = world.GetRocks().GetFreeAgent();
     if (agent == nullptr)
         return;
     const float x = RandomX(rng);
@@ -16,6 +16,6 @@ void AgentSpawner_GunTurret::Spawn(lumora::RandomNumberGenerator& rng)
     agent->x = x;
     agent->y = -512.0f;
     agent->vx = 0.0f;
-    agent->vy = 1.5f * EnemyDifficulty().gameSpeed;
+    agent->vy = 1.5f * world.GetDifficulty().gameSpeed;
     agent->SetState(AgentState_GunTurret::Instance());
 }

@@ -7,5 +7,5 @@ class AgentSpawner_GunTurret : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(lumora::RandomNumberGenerator& rng) override;
+    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
 };

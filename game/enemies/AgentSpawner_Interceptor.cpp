@@ -13,14 +13,14 @@ namespace
 constexpr float entryY = -64.0f;
 
 // Draws, in order: the sideways speed (diagonal waves only), vy, x, turnY.
-void SpawnInterceptor(const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng, bool diagonal,
-                      float sideMin, float sideMax, float vyMin, float vyMax, float turnYMin, float turnYMax,
-                      AgentState& firstState)
+void SpawnInterceptor(World& world, const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng,
+                      bool diagonal, float sideMin, float sideMax, float vyMin, float vyMax, float turnYMin,
+                      float turnYMax, AgentState& firstState)
 {
-    Agent* agent = World::Get().GetAgents().GetFreeAgent();
+    Agent* agent = world.GetAgents().GetFreeAgent();
     if (agent == nullptr)
         return;
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = world.GetDifficulty().gameSpeed;
     float vx = 0.0f;
     if (diagonal)
     {
@@ -42,26 +42,26 @@ void SpawnInterceptor(const AgentSpawner_Wave& wave, lumora::RandomNumberGenerat
 }
 } // namespace
 
-void AgentSpawner_Interceptor_DiagonalFlipUp::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Interceptor_DiagonalFlipUp::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    SpawnInterceptor(*this, rng, true, 1.0f, 2.0f, 6.5f, 7.5f, 600.0f, 840.0f,
+    SpawnInterceptor(world, *this, rng, true, 1.0f, 2.0f, 6.5f, 7.5f, 600.0f, 840.0f,
                      AgentState_Interceptor_FlyingDown::Instance());
 }
 
-void AgentSpawner_MiniInterceptor_DiagonalFlipUp::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_MiniInterceptor_DiagonalFlipUp::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    SpawnInterceptor(*this, rng, true, 1.25f, 2.5f, 7.5f, 8.5f, 600.0f, 840.0f,
+    SpawnInterceptor(world, *this, rng, true, 1.25f, 2.5f, 7.5f, 8.5f, 600.0f, 840.0f,
                      AgentState_MiniInterceptor_FlyingDown::Instance());
 }
 
-void AgentSpawner_Interceptor_SpinOffSideways::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Interceptor_SpinOffSideways::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    SpawnInterceptor(*this, rng, false, 0.0f, 0.0f, 5.0f, 6.0f, 480.0f, 600.0f,
+    SpawnInterceptor(world, *this, rng, false, 0.0f, 0.0f, 5.0f, 6.0f, 480.0f, 600.0f,
                      AgentState_Interceptor_SpinOffSideways::Instance());
 }
 
-void AgentSpawner_MiniInterceptor_SpinOffSideways::Spawn(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_MiniInterceptor_SpinOffSideways::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    SpawnInterceptor(*this, rng, false, 0.0f, 0.0f, 6.0f, 7.0f, 360.0f, 480.0f,
+    SpawnInterceptor(world, *this, rng, false, 0.0f, 0.0f, 6.0f, 7.0f, 360.0f, 480.0f,
                      AgentState_MiniInterceptor_SpinOffSideways::Instance());
 }

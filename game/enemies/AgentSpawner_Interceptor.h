@@ -9,26 +9,26 @@ class AgentSpawner_Interceptor_DiagonalFlipUp : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(lumora::RandomNumberGenerator& rng) override;
+    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
 };
 
 class AgentSpawner_MiniInterceptor_DiagonalFlipUp : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(lumora::RandomNumberGenerator& rng) override;
+    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
 };
 
 class AgentSpawner_Interceptor_SpinOffSideways : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(lumora::RandomNumberGenerator& rng) override;
+    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
 };
 
 class AgentSpawner_MiniInterceptor_SpinOffSideways : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(lumora::RandomNumberGenerator& rng) override;
+    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
 };

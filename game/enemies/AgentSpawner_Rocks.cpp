@@ -13,14 +13,14 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/World.h"
 
-void AgentSpawner_Rocks::Reset()
+void AgentSpawner_Rocks::Reset(World& world)
 {
-    AgentSpawner::Reset();
+    AgentSpawner::Reset(world);
     timeLeft = duration;
     sinceLast = 0.0f;
 }
 
-void AgentSpawner_Rocks::Update(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Rocks::Update(World& world, lumora::RandomNumberGenerator& rng)
 {
     if (timeLeft <= 0.0f)
     {
@@ -31,7 +31,7 @@ void AgentSpawner_Rocks::Update(lumora::RandomNumberGenerator& rng)
     if (timeLeft <= 0.0f)
         timeLeft = 0.0f;
     sinceLast += agentSecondsPerFrame;
-    if (sinceLast >= interval && TryDrop(rng))
+    if (sinceLast >= interval && TryDrop(world, rng))
         sinceLast = 0.0f;
 }
 
@@ -55,14 +55,13 @@ bool OverlapsAny(AgentManager& pool, lumora::ICollisionChecker& checker, int fra
 }
 } // namespace
 
-bool AgentSpawner_Rocks::TryDrop(lumora::RandomNumberGenerator& rng)
+bool AgentSpawner_Rocks::TryDrop(World& world, lumora::RandomNumberGenerator& rng)
 {
-    World& world = World::Get();
     AgentManager& rocks = world.GetRocks();
     if (rocks.GetFreeAgent() == nullptr)
         return false;
     const float scale = rng.Range(scaleMin, scaleMax);
-    const float frame = RandomRockFrame();
+    const float frame = RandomRockFrame(world);
     const int shapeFrame = RockShapeFrame(frame);
     // Without the rock's sprite it starts right at the top edge.
     lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
@@ -78,8 +77,8 @@ bool AgentSpawner_Rocks::TryDrop(lumora::RandomNumberGenerator& rng)
             OverlapsAny(rocks, *checker, shapeFrame, outlineScale, x, y))
             return false;
     }
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = world.GetDifficulty().gameSpeed;
     const float vy = rng.Range(1.5f * a, 2.5f * a);
     const float vx = rng.Range(-0.75f * a, 0.75f * a);
-    return CreateRock(x, y, vx, vy, scale, frame) != nullptr;
+    return CreateRock(world, x, y, vx, vy, scale, frame) != nullptr;
 }

@@ -4,9 +4,9 @@
 #include "game/enemies/AgentState.h"
 #include "game/world/World.h"
 
-void AgentSpawner_SynchronisedBossAttack::Update(lumora::RandomNumberGenerator&)
+void AgentSpawner_SynchronisedBossAttack::Update(World& world, lumora::RandomNumberGenerator&)
 {
-    AgentManager& agents = World::Get().GetAgents();
+    AgentManager& agents = world.GetAgents();
     for (std::uint32_t i = 0; i < agents.GetCount(); ++i)
     {
         Agent& agent = agents.GetAgent(i);

@@ -5,6 +5,7 @@
 #include "game/enemies/AgentHelpers.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
+#include "game/world/World.h"
 
 namespace
 {
@@ -39,20 +40,20 @@ AgentSpawner_Wave::AgentSpawner_Wave(float startTime, float duration, std::uint3
 {
 }
 
-std::uint32_t AgentSpawner_Wave::GetEffectiveCount() const
+std::uint32_t AgentSpawner_Wave::GetEffectiveCount(const World& world) const
 {
-    return EffectiveCount(count, EnemyDifficulty().difficulty);
+    return EffectiveCount(count, world.GetDifficulty().difficulty);
 }
 
-void AgentSpawner_Wave::Reset()
+void AgentSpawner_Wave::Reset(World& world)
 {
-    AgentSpawner::Reset();
+    AgentSpawner::Reset(world);
     timeLeft = duration;
-    countLeft = GetEffectiveCount();
+    countLeft = GetEffectiveCount(world);
     spawnsMade = 0;
 }
 
-void AgentSpawner_Wave::Update(lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Wave::Update(World& world, lumora::RandomNumberGenerator& rng)
 {
     if (timeLeft <= 0.0f)
     {
@@ -63,10 +64,10 @@ void AgentSpawner_Wave::Update(lumora::RandomNumberGenerator& rng)
     if (timeLeft <= 0.0f)
         timeLeft = 0.0f;
 
-    const std::uint32_t effective = GetEffectiveCount();
+    const std::uint32_t effective = GetEffectiveCount(world);
     if (effective <= 1)
     {
-        Spawn(rng);
+        Spawn(world, rng);
         ++spawnsMade;
         timeLeft = 0.0f;
         return;
@@ -75,7 +76,7 @@ void AgentSpawner_Wave::Update(lumora::RandomNumberGenerator& rng)
     if (countLeft > 0 &&
         timeLeft <= static_cast<float>(countLeft - 1) * (duration / static_cast<float>(effective - 1)))
     {
-        Spawn(rng);
+        Spawn(world, rng);
         ++spawnsMade;
         --countLeft;
     }

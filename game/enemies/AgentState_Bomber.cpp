@@ -38,13 +38,13 @@ float AgentState_Bomber_BASE::GetDamage(Agent& agent)
 
 void AgentState_Bomber_BASE::Kill(Agent& agent)
 {
-    DropEnergyPod(agent, 2.0f * EnemyDifficulty().gameSpeed);
+    DropEnergyPod(agent, 2.0f * EnemyDifficulty(agent).gameSpeed);
     agent.SetState(AgentState_Bomber_Explosion::Instance());
 }
 
-std::int32_t AgentState_Bomber_BASE::GetScore(Agent&)
+std::int32_t AgentState_Bomber_BASE::GetScore(Agent& agent)
 {
-    return ScaledScore(1000.0f);
+    return ScaledScore(agent, 1000.0f);
 }
 
 bool AgentState_Bomber_BASE::TakeDamage(Agent& agent, float damage)
@@ -62,12 +62,13 @@ AgentState_Bomber_FlyingDown& AgentState_Bomber_FlyingDown::Instance()
 
 void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     agent.hitPoints = bomberHitPoints;
     agent.spriteSet = 12;
     agent.frame = 49.0f;
-    agent.fireTimer = World::Get().GetAgentMissiles().GetRandom().Range(0.0f, 2.0f * level.enemyFireDelay);
+    agent.fireTimer =
+        agent.GetWorld().GetAgentMissiles().GetRandom().Range(0.0f, 2.0f * level.enemyFireDelay);
     agent.scale = 1.35f;
     // It first swings outwards, then back across.
     if (agent.x >= playfieldWidth / 2.0f)
@@ -84,7 +85,7 @@ void AgentState_Bomber_FlyingDown::Enter(Agent& agent)
 
 void AgentState_Bomber_FlyingDown::Update(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     agent.vx += agent.sway;
     if (agent.vx >= weaveSpeed * a)
@@ -110,7 +111,7 @@ void AgentState_Bomber_FlyingDown::Update(Agent& agent)
     if (agent.glow > 0.0f)
         agent.glow = std::max(0.0f, agent.glow - 4.0f);
 
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     if (CountDown(agent.fireTimer))
     {
         MissileManager& missiles = world.GetAgentMissiles();
@@ -139,14 +140,14 @@ void AgentState_Bomber_Explosion::Enter(Agent& agent)
     agent.spriteSet = 18;
     agent.frame = 0.0f;
     agent.scale = 1.65f;
-    PlayEnemySound(4, 9, 50.0f, 1.0f);
+    PlayEnemySound(agent, 4, 9, 50.0f, 1.0f);
 }
 
 void AgentState_Bomber_Explosion::Update(Agent& agent)
 {
     if (agent.frame < 20.0f)
         LaunchSecondaryBlast(agent, 194.4f, 0.35f, 0.75f);
-    agent.Decelerate(0.05f * EnemyDifficulty().gameSpeed, 0.05f * EnemyDifficulty().gameSpeed);
+    agent.Decelerate(0.05f * EnemyDifficulty(agent).gameSpeed, 0.05f * EnemyDifficulty(agent).gameSpeed);
     agent.Move();
     if (AnimateForward(agent, 0.5f, 45.0f))
         agent.SetState(AgentState_NotInUse::Instance());

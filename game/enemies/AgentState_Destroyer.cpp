@@ -22,33 +22,62 @@ namespace
 {
 constexpr float hoverLine = 300.0f;
 constexpr float dyingSeconds = 0.3f;
+
+template <class T> AgentState& StateOf()
+{
+    return T::Instance();
+}
+
+MissileState& PlasmaBullet()
+{
+    return AgentShotState_PlasmaBullet::Instance();
+}
+
+const BossDesign destroyer = {
+    destroyerHitPoints,
+    13,      // sprite set
+    1.4f,    // scale on arrival
+    240.0f,  // mass
+    5000.0f, // score
+    150.0f,  // glow
+    152.0f,
+    -8.0f,
+    4.0f,
+    20.0f, // engine volume
+    1.0f,  // engine pitch
+    8.0f,  // top speed
+    hoverLine,
+    0.0f, // climb
+    0.0f,
+    &PlasmaBullet,
+    3,     // shots a burst
+    0.25f, // between shots
+    0.9f,  // between bursts
+    dyingSeconds,
+    0.5f, // dying blasts' scale
+    1.0f,
+    40.0f, // rumble volume
+    &DrawExplosionLightC,
+    {{31.0f, DebrisKind::Shrapnel, 1.5f, 1.5f}, {41.0f, DebrisKind::FireballTiny, 1.1f, 1.25f}},
+    2,
+    1.0f, // ship-shaped debris scale
+    1.7f,
+    1.25f,
+    268.8f, // explosion blasts' reach
+    80.0f,  // explosion volume
+    &StateOf<AgentState_Destroyer_Flip>,
+    &StateOf<AgentState_Destroyer_Hovering>,
+    &StateOf<AgentState_Destroyer_GameOverExit>,
+    &StateOf<AgentState_Destroyer_Dying>,
+    &StateOf<AgentState_Destroyer_Explosion>,
+};
 } // namespace
 
 // ---- shared slots ----
 
-void AgentState_Destroyer_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
+const BossDesign& AgentState_Destroyer_BASE::Design() const
 {
-    DrawSprite(agent, view, scrollX);
-}
-
-void AgentState_Destroyer_BASE::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    agent.DrawGlow(view, scrollX, 150.0f, 152.0f, -8.0f, 4.0f);
-}
-
-void AgentState_Destroyer_BASE::DrawHud(Agent& agent, lumora::IView& view)
-{
-    agent.DrawBossEnergyBar(view, destroyerHitPoints, bossLowHitPoints);
-}
-
-void AgentState_Destroyer_BASE::Kill(Agent& agent)
-{
-    agent.SetState(AgentState_Destroyer_Dying::Instance());
-}
-
-std::int32_t AgentState_Destroyer_BASE::GetScore(Agent&)
-{
-    return ScaledScore(5000.0f);
+    return destroyer;
 }
 
 void AgentState_Destroyer_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -59,90 +88,12 @@ void AgentState_Destroyer_BASE::SynchronisedAttack(Agent& agent, std::uint32_t k
         agent.SetState(AgentState_Destroyer_ChargeAttack::Instance());
 }
 
-bool AgentState_Destroyer_BASE::TakeDamage(Agent& agent, float damage)
-{
-    // The flash is taken before the damage, so it weakens as the ship wears down.
-    if (damage > 0.0f)
-        agent.glow = std::clamp(agent.hitPoints / destroyerHitPoints * 80.0f, 0.0f, 100.0f);
-    if (damage >= 0.0f)
-        agent.hitPoints = std::max(0.0f, agent.hitPoints - damage);
-    return false;
-}
-
-void AgentState_Destroyer_BASE::FadeGlow(Agent& agent)
-{
-    if (agent.glow > 0.0f)
-        agent.glow = std::max(0.0f, agent.glow - 4.0f);
-}
-
-void AgentState_Destroyer_BASE::Fire(Agent& agent, float f)
-{
-    const Difficulty& level = EnemyDifficulty();
-    if (CountDown(agent.fireTimer))
-    {
-        FireAtFirstShip(agent, AgentShotState_PlasmaBullet::Instance(), 10.0f * level.enemyShotSpeed);
-        // stateTimer holds the shots still to come in this burst of three.
-        bool burstOver = false;
-        if (agent.stateTimer > 0.0f)
-        {
-            agent.stateTimer -= 1.0f;
-            burstOver = agent.stateTimer <= 0.0f;
-        }
-        else
-        {
-            agent.stateTimer = 2.0f;
-        }
-        agent.fireTimer = burstOver ? 0.9f * level.enemyFireDelay * f : 0.25f * level.enemyFireDelay;
-    }
-    if (agent.hitPoints <= bossLowHitPoints && World::Get().GetFrameCount() % 2 == 0)
-        LaunchDamageSmoke(agent);
-}
-
-void AgentState_Destroyer_BASE::EngineSound(Agent& agent)
-{
-    agent.PlayEngineSound(1, 6, 20.0f, 80.0f, 1.0f);
-}
-
-void AgentState_Destroyer_BASE::Bank(Agent& agent)
-{
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 8.0f * EnemyDifficulty().gameSpeed);
-}
-
 // ---- flying states ----
 
 AgentState_Destroyer_FlyingUp& AgentState_Destroyer_FlyingUp::Instance()
 {
     static AgentState_Destroyer_FlyingUp instance;
     return instance;
-}
-
-void AgentState_Destroyer_FlyingUp::Enter(Agent& agent)
-{
-    const Difficulty& level = EnemyDifficulty();
-    agent.hitPoints = destroyerHitPoints;
-    agent.spriteSet = 13;
-    agent.frame = 12.0f;
-    agent.fireTimer = 2.7f * level.enemyFireDelay;
-    agent.sway = 0.1f * level.gameSpeed;
-    agent.vx = -8.0f * level.gameSpeed;
-    agent.scale = 1.4f;
-}
-
-void AgentState_Destroyer_FlyingUp::Update(Agent& agent)
-{
-    const float a = EnemyDifficulty().gameSpeed;
-    agent.vx += agent.sway;
-    if (std::abs(agent.vx) >= 8.0f * a)
-        agent.sway = -agent.sway;
-    agent.Move();
-    // It turns over only between bursts.
-    if (agent.y <= hoverLine && agent.stateTimer <= 0.0f)
-        agent.SetState(AgentState_Destroyer_Flip::Instance());
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    EngineSound(agent);
-    // Frames 0 to 24 show the ship facing up.
-    agent.BankFrame(0.0f, 12.0f, 24.0f, 8.0f * a);
 }
 
 AgentState_Destroyer_Flip& AgentState_Destroyer_Flip::Instance()
@@ -155,7 +106,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
 {
     if (agent.vx == 0.0f)
     {
-        if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
+        if (AnimateForward(agent, 0.5f * EnemyDifficulty(agent).enemySpeed, 58.0f))
             agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
     else
@@ -170,7 +121,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
     }
     agent.Move();
     FadeGlow(agent);
-    EngineSound(agent);
+    EngineSound(agent, destroyer);
 }
 
 AgentState_Destroyer_Hovering& AgentState_Destroyer_Hovering::Instance()
@@ -179,70 +130,16 @@ AgentState_Destroyer_Hovering& AgentState_Destroyer_Hovering::Instance()
     return instance;
 }
 
-void AgentState_Destroyer_Hovering::Enter(Agent& agent)
-{
-    agent.fireTimer = 0.9f * EnemyDifficulty().enemyFireDelay;
-}
-
-void AgentState_Destroyer_Hovering::Update(Agent& agent)
-{
-    if (!AnyShipInPlay())
-    {
-        agent.SetState(AgentState_Destroyer_GameOverExit::Instance());
-        return;
-    }
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
-        agent.vx += StepTowards(agent.x, FirstShip().x, 0.15f * a);
-    else
-        agent.Decelerate(0.1f * a, 0.0f);
-    if (agent.y <= hoverLine)
-        agent.Decelerate(0.0f, 0.5f * a);
-    else
-        agent.vy -= 0.5f * a;
-    agent.ClampVelocity(8.0f * a, 8.0f * a);
-    agent.Move();
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    EngineSound(agent);
-    Bank(agent);
-}
-
 AgentState_Destroyer_ChargeAttack& AgentState_Destroyer_ChargeAttack::Instance()
 {
     static AgentState_Destroyer_ChargeAttack instance;
     return instance;
 }
 
-void AgentState_Destroyer_ChargeAttack::Enter(Agent& agent)
-{
-    agent.attackValue = 1.35f;
-}
-
-void AgentState_Destroyer_ChargeAttack::Update(Agent& agent)
-{
-    SteerChargeAttack(agent);
-    agent.Move();
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    EngineSound(agent);
-    Bank(agent);
-    if (CountDown(agent.attackValue))
-    {
-        agent.SetState(AgentState_Destroyer_Hovering::Instance());
-    }
-}
-
 AgentState_Destroyer_ChargeAttackFinal& AgentState_Destroyer_ChargeAttackFinal::Instance()
 {
     static AgentState_Destroyer_ChargeAttackFinal instance;
     return instance;
-}
-
-void AgentState_Destroyer_ChargeAttackFinal::Enter(Agent& agent)
-{
-    // The dive always gives the ship a last chance.
-    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
 }
 
 void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
@@ -255,18 +152,7 @@ void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    EngineSound(agent);
-    Bank(agent);
-}
-
-// Past the boss states' own rule, which never lets the Destroyer die: in its final dive it dies as any agent.
-bool AgentState_Destroyer_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
-{
-    if (damage > 0.0f)
-        agent.glow = std::clamp(agent.hitPoints / destroyerHitPoints * 80.0f, 0.0f, 100.0f);
-    return AgentState::TakeDamage(agent, damage);
+    FireAndFinish(agent, destroyer);
 }
 
 AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()
@@ -277,7 +163,7 @@ AgentState_Destroyer_GameOverExit& AgentState_Destroyer_GameOverExit::Instance()
 
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
@@ -287,8 +173,8 @@ void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
         return;
     }
     FadeGlow(agent);
-    EngineSound(agent);
-    Bank(agent);
+    EngineSound(agent, destroyer);
+    Bank(agent, destroyer);
 }
 
 // ---- destruction ----
@@ -299,41 +185,9 @@ AgentState_Destroyer_Dying& AgentState_Destroyer_Dying::Instance()
     return instance;
 }
 
-void AgentState_Destroyer_Dying::Enter(Agent& agent)
+const BossDesign& AgentState_Destroyer_Dying::Design() const
 {
-    // fireTimer is the dying timer from here on.
-    agent.fireTimer = dyingSeconds;
-}
-
-void AgentState_Destroyer_Dying::Update(Agent& agent)
-{
-    const std::uint32_t frameCount = World::Get().GetFrameCount();
-    if (frameCount % 2 == 0)
-        LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.5f, 1.0f);
-    if (frameCount % 6 == 0)
-        PlayEnemySound(4, 7, 40.0f, 1.0f);
-    agent.Move();
-    if (CountDown(agent.fireTimer))
-    {
-        agent.SetState(AgentState_Destroyer_Explosion::Instance());
-    }
-}
-
-void AgentState_Destroyer_Dying::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    const float k = (agent.fireTimer / dyingSeconds) * 0.75f + 0.25f;
-    view.DrawSpriteRotated(agent.spriteSet, static_cast<int>(agent.frame), agent.x - scrollX, agent.y,
-                           agent.rotation, agent.scale, lumora::RenderStyleColoured(k, k, k, 1.0f));
-}
-
-void AgentState_Destroyer_Dying::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightC(agent, view, scrollX);
-}
-
-void AgentState_Destroyer_Dying::DrawHud(Agent& agent, lumora::IView& view)
-{
-    agent.DrawBossEnergyBar(view, destroyerHitPoints, bossLowHitPoints);
+    return destroyer;
 }
 
 AgentState_Destroyer_Explosion& AgentState_Destroyer_Explosion::Instance()
@@ -342,35 +196,7 @@ AgentState_Destroyer_Explosion& AgentState_Destroyer_Explosion::Instance()
     return instance;
 }
 
-void AgentState_Destroyer_Explosion::Enter(Agent& agent)
+const BossDesign& AgentState_Destroyer_Explosion::Design() const
 {
-    agent.vx = 0.0f;
-    agent.vy = 0.0f;
-    SpawnDebrisScaled(agent, 31.0f, DebrisKind::Shrapnel, 1.5f, 1.5f);
-    SpawnDebrisScaled(agent, 41.0f, DebrisKind::FireballTiny, 1.1f, 1.25f);
-    const float shipShapedScale = World::Get().GetShrapnel().GetRandom().Range(1.0f, 1.7f);
-    SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.25f);
-    agent.frame = 0.0f;
-    agent.spriteSet = 18;
-    agent.scale *= 2.0f;
-    PlayEnemySound(4, 9, 80.0f, 1.0f);
-}
-
-void AgentState_Destroyer_Explosion::Update(Agent& agent)
-{
-    if (agent.frame < 20.0f)
-        LaunchSecondaryBlast(agent, 268.8f, 0.6f, 1.0f);
-    agent.Move();
-    if (AnimateForward(agent, 0.5f, 45.0f))
-        agent.SetState(AgentState_NotInUse::Instance());
-}
-
-void AgentState_Destroyer_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
-}
-
-void AgentState_Destroyer_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightC(agent, view, scrollX);
+    return destroyer;
 }

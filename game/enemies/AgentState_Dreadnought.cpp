@@ -32,8 +32,8 @@ constexpr std::int32_t dreadnoughtSpriteSet = 14;
 // One cannon's shot straight down, with its muzzle flash; either is skipped when the pool is full.
 void FireSalvo(Agent& agent, float dx, float dy)
 {
-    const Difficulty& level = EnemyDifficulty();
-    MissileManager& missiles = World::Get().GetAgentMissiles();
+    const Difficulty& level = EnemyDifficulty(agent);
+    MissileManager& missiles = agent.GetWorld().GetAgentMissiles();
     const float muzzleX = agent.x + agent.scale * dx;
     const float muzzleY = agent.y + agent.scale * dy;
     if (Missile* bullet = missiles.FindFree())
@@ -53,38 +53,64 @@ void FireSalvo(Agent& agent, float dx, float dy)
         flash->y = muzzleY;
     }
 }
+
+template <class T> AgentState& StateOf()
+{
+    return T::Instance();
+}
+
+MissileState& PlasmaBulletHoming()
+{
+    return AgentShotState_PlasmaBulletHoming::Instance();
+}
+
+const BossDesign dreadnought = {
+    dreadnoughtHitPoints,
+    dreadnoughtSpriteSet,
+    1.9f,     // scale on arrival
+    10000.0f, // mass
+    10000.0f, // score
+    140.0f,   // glow
+    142.0f,
+    -4.0f,
+    2.0f,
+    25.0f, // engine volume
+    0.9f,  // engine pitch
+    6.0f,  // top speed
+    hoverLine,
+    1.5f, // climb
+    0.05f,
+    &PlasmaBulletHoming,
+    2,     // shots a burst
+    0.1f,  // between shots
+    1.35f, // between bursts
+    dyingSeconds,
+    0.7f, // dying blasts' scale
+    1.5f,
+    45.0f, // rumble volume
+    &DrawExplosionLightD,
+    {{21.0f, DebrisKind::Shrapnel, 1.5f, 1.75f},
+     {31.0f, DebrisKind::Shrapnel, 1.6f, 1.5f},
+     {41.0f, DebrisKind::FireballTiny, 1.1f, 1.35f}},
+    3,
+    1.2f, // ship-shaped debris scale
+    1.8f,
+    1.35f,
+    364.8f, // explosion blasts' reach
+    85.0f,  // explosion volume
+    &StateOf<AgentState_Dreadnought_Flip>,
+    &StateOf<AgentState_Dreadnought_Hovering>,
+    &StateOf<AgentState_Dreadnought_GameOverExit>,
+    &StateOf<AgentState_Dreadnought_Dying>,
+    &StateOf<AgentState_Dreadnought_Explosion>,
+};
 } // namespace
 
 // ---- shared slots ----
 
-void AgentState_Dreadnought_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
+const BossDesign& AgentState_Dreadnought_BASE::Design() const
 {
-    DrawSprite(agent, view, scrollX);
-}
-
-void AgentState_Dreadnought_BASE::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    agent.DrawGlow(view, scrollX, 140.0f, 142.0f, -4.0f, 2.0f);
-}
-
-void AgentState_Dreadnought_BASE::DrawHud(Agent& agent, lumora::IView& view)
-{
-    agent.DrawBossEnergyBar(view, dreadnoughtHitPoints, bossLowHitPoints);
-}
-
-float AgentState_Dreadnought_BASE::GetDamage(Agent&)
-{
-    return bossRamDamage;
-}
-
-void AgentState_Dreadnought_BASE::Kill(Agent& agent)
-{
-    agent.SetState(AgentState_Dreadnought_Dying::Instance());
-}
-
-std::int32_t AgentState_Dreadnought_BASE::GetScore(Agent&)
-{
-    return ScaledScore(10000.0f);
+    return dreadnought;
 }
 
 void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
@@ -123,23 +149,14 @@ void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t
     }
 }
 
-bool AgentState_Dreadnought_BASE::TakeDamage(Agent& agent, float damage)
-{
-    if (damage > 0.0f)
-        agent.glow = std::clamp(agent.hitPoints / dreadnoughtHitPoints * 80.0f, 0.0f, 100.0f);
-    if (damage >= 0.0f)
-        agent.hitPoints = std::max(0.0f, agent.hitPoints - damage);
-    return false;
-}
-
 void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
 {
-    World& world = World::Get();
+    World& world = agent.GetWorld();
     AgentManager& agents = world.GetAgents();
     Agent* fighter = agents.GetFreeAgent();
     if (fighter != nullptr)
     {
-        const float a = EnemyDifficulty().gameSpeed;
+        const float a = EnemyDifficulty(agent).gameSpeed;
         // The hangars sit about a third of the hull's width out from the centre.
         // Without the hull's sprite the fighters leave from its centre.
         lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
@@ -150,8 +167,8 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
         const float offset = width * 0.34375f * agent.scale;
         const float launchX = right ? agent.x + offset : agent.x - offset;
         float vx = agent.vx * 0.5f;
-        if (FirstShipIsTarget())
-            vx += StepTowards(launchX, FirstShip().x, 1.25f * a);
+        if (FirstShipIsTarget(agent))
+            vx += StepTowards(launchX, FirstShip(agent).x, 1.25f * a);
         const float launchY = agent.y + agent.scale * 24.0f;
         fighter->Reset();
         fighter->x = launchX;
@@ -164,99 +181,12 @@ void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
     agent.fireTimer = dreadnoughtSilentFireTimer;
 }
 
-void AgentState_Dreadnought_BASE::FadeGlow(Agent& agent)
-{
-    if (agent.glow > 0.0f)
-        agent.glow = std::max(0.0f, agent.glow - 4.0f);
-}
-
-void AgentState_Dreadnought_BASE::Fire(Agent& agent, float f)
-{
-    const Difficulty& level = EnemyDifficulty();
-    if (!CountDown(agent.fireTimer))
-        return;
-    FireAtFirstShip(agent, AgentShotState_PlasmaBulletHoming::Instance(), 10.0f * level.enemyShotSpeed);
-    // stateTimer holds the shots still to come in this burst of two.
-    bool burstOver = false;
-    if (agent.stateTimer > 0.0f)
-    {
-        agent.stateTimer -= 1.0f;
-        burstOver = agent.stateTimer <= 0.0f;
-    }
-    else
-    {
-        agent.stateTimer = 1.0f;
-    }
-    agent.fireTimer = burstOver ? 1.35f * level.enemyFireDelay * f : 0.1f * level.enemyFireDelay;
-}
-
-void AgentState_Dreadnought_BASE::Smoke(Agent& agent)
-{
-    if (agent.hitPoints <= bossLowHitPoints && World::Get().GetFrameCount() % 2 == 0)
-        LaunchDamageSmoke(agent);
-}
-
-void AgentState_Dreadnought_BASE::EngineSound(Agent& agent)
-{
-    agent.PlayEngineSound(1, 6, 25.0f, 80.0f, 0.9f);
-}
-
-void AgentState_Dreadnought_BASE::Bank(Agent& agent)
-{
-    agent.BankFrame(58.0f, 70.0f, 82.0f, 6.0f * EnemyDifficulty().gameSpeed);
-}
-
-void AgentState_Dreadnought_BASE::Finish(Agent& agent)
-{
-    Smoke(agent);
-    EngineSound(agent);
-    Bank(agent);
-}
-
-void AgentState_Dreadnought_BASE::SteerSideways(Agent& agent, float amount)
-{
-    if (FirstShipIsTarget())
-        agent.vx += StepTowards(agent.x, FirstShip().x, amount);
-    else
-        agent.Decelerate(0.1f * EnemyDifficulty().gameSpeed, 0.0f);
-}
-
 // ---- flying states ----
 
 AgentState_Dreadnought_FlyingUp& AgentState_Dreadnought_FlyingUp::Instance()
 {
     static AgentState_Dreadnought_FlyingUp instance;
     return instance;
-}
-
-void AgentState_Dreadnought_FlyingUp::Enter(Agent& agent)
-{
-    const Difficulty& level = EnemyDifficulty();
-    agent.hitPoints = dreadnoughtHitPoints;
-    agent.spriteSet = dreadnoughtSpriteSet;
-    agent.frame = 12.0f;
-    agent.fireTimer = 2.7f * level.enemyFireDelay;
-    agent.sway = 0.1f * level.gameSpeed;
-    agent.vx = -6.0f * level.gameSpeed;
-    agent.scale = 1.9f;
-}
-
-void AgentState_Dreadnought_FlyingUp::Update(Agent& agent)
-{
-    const float a = EnemyDifficulty().gameSpeed;
-    agent.vx += agent.sway;
-    if (std::abs(agent.vx) >= 6.0f * a)
-        agent.sway = -agent.sway;
-    if (agent.vy > -1.5f)
-        agent.vy -= 0.05f;
-    agent.Move();
-    if (agent.y <= hoverLine && agent.stateTimer <= 0.0f)
-        agent.SetState(AgentState_Dreadnought_Flip::Instance());
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Smoke(agent);
-    EngineSound(agent);
-    agent.BankFrame(0.0f, 12.0f, 24.0f, 6.0f * a);
 }
 
 AgentState_Dreadnought_Flip& AgentState_Dreadnought_Flip::Instance()
@@ -282,7 +212,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
             agent.frame = 25.0f;
         }
     }
-    else if (AnimateForward(agent, 0.5f * EnemyDifficulty().enemySpeed, 58.0f))
+    else if (AnimateForward(agent, 0.5f * EnemyDifficulty(agent).enemySpeed, 58.0f))
     {
         agent.SetState(AgentState_Dreadnought_Hovering::Instance());
         // It waits silently for its first command.
@@ -290,7 +220,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
     }
     agent.Move();
     FadeGlow(agent);
-    EngineSound(agent);
+    EngineSound(agent, dreadnought);
 }
 
 AgentState_Dreadnought_Hovering& AgentState_Dreadnought_Hovering::Instance()
@@ -299,64 +229,16 @@ AgentState_Dreadnought_Hovering& AgentState_Dreadnought_Hovering::Instance()
     return instance;
 }
 
-void AgentState_Dreadnought_Hovering::Enter(Agent& agent)
-{
-    agent.fireTimer = 1.35f * EnemyDifficulty().enemyFireDelay;
-}
-
-void AgentState_Dreadnought_Hovering::Update(Agent& agent)
-{
-    if (!AnyShipInPlay())
-    {
-        agent.SetState(AgentState_Dreadnought_GameOverExit::Instance());
-        return;
-    }
-    const float a = EnemyDifficulty().gameSpeed;
-    SteerSideways(agent, 0.15f * a);
-    if (agent.y <= hoverLine)
-        agent.Decelerate(0.0f, 0.5f * a);
-    else
-        agent.vy -= 0.5f * a;
-    agent.ClampVelocity(6.0f * a, 6.0f * a);
-    agent.Move();
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Finish(agent);
-}
-
 AgentState_Dreadnought_ChargeAttack& AgentState_Dreadnought_ChargeAttack::Instance()
 {
     static AgentState_Dreadnought_ChargeAttack instance;
     return instance;
 }
 
-void AgentState_Dreadnought_ChargeAttack::Enter(Agent& agent)
-{
-    agent.attackValue = 1.35f;
-}
-
-void AgentState_Dreadnought_ChargeAttack::Update(Agent& agent)
-{
-    SteerChargeAttack(agent);
-    agent.Move();
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Finish(agent);
-    if (CountDown(agent.attackValue))
-    {
-        agent.SetState(AgentState_Dreadnought_Hovering::Instance());
-    }
-}
-
 AgentState_Dreadnought_ChargeAttackFinal& AgentState_Dreadnought_ChargeAttackFinal::Instance()
 {
     static AgentState_Dreadnought_ChargeAttackFinal instance;
     return instance;
-}
-
-void AgentState_Dreadnought_ChargeAttackFinal::Enter(Agent& agent)
-{
-    RaiseToFinalDiveHitPoints(agent, bossFinalDiveHitPoints);
 }
 
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
@@ -366,22 +248,11 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {
         // Out through the bottom: the Dreadnought has escaped and the level is over.
-        World::Get().GetPlayers().EndLevel();
+        agent.GetWorld().GetPlayers().EndLevel();
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FadeGlow(agent);
-    Fire(agent, 1.0f);
-    Finish(agent);
-}
-
-// Past the boss states' own rule, which never lets the Dreadnought die: in its final dive it dies as any
-// agent.
-bool AgentState_Dreadnought_ChargeAttackFinal::TakeDamage(Agent& agent, float damage)
-{
-    if (damage > 0.0f)
-        agent.glow = std::clamp(agent.hitPoints / dreadnoughtHitPoints * 80.0f, 0.0f, 100.0f);
-    return AgentState::TakeDamage(agent, damage);
+    FireAndFinish(agent, dreadnought);
 }
 
 AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instance()
@@ -392,17 +263,18 @@ AgentState_Dreadnought_GameOverExit& AgentState_Dreadnought_GameOverExit::Instan
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     agent.vy += 0.5f * a;
     agent.ClampVelocity(7.5f * a, 15.0f * a);
     agent.Move();
+    // Unlike the Destroyer it may start above the screen, withdrawn to repair: only the bottom edge frees it.
     if (!IsInPlayfield(agent) && agent.y > 0.0f)
     {
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 AgentState_Dreadnought_Retreat& AgentState_Dreadnought_Retreat::Instance()
@@ -421,7 +293,7 @@ void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
 
 void AgentState_Dreadnought_Retreat::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(agent).gameSpeed;
     SteerSideways(agent, 0.15f * a);
     if (agent.y <= repairHeight)
     {
@@ -434,12 +306,12 @@ void AgentState_Dreadnought_Retreat::Update(Agent& agent)
     {
         // It fires while climbing away.
         agent.vy -= 0.5f * a;
-        Fire(agent, 1.0f);
+        Fire(agent, dreadnought);
     }
-    agent.ClampVelocity(6.0f * a, 6.0f * a);
+    agent.ClampVelocity(dreadnought.topSpeed * a, dreadnought.topSpeed * a);
     agent.Move();
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 AgentState_Dreadnought_FiringAttack& AgentState_Dreadnought_FiringAttack::Instance()
@@ -457,7 +329,7 @@ void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
 
 void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 {
-    const Difficulty& level = EnemyDifficulty();
+    const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     SteerSideways(agent, 0.5f * a);
     if (agent.y >= 600.0f)
@@ -488,7 +360,7 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
         }
     }
     FadeGlow(agent);
-    Finish(agent);
+    Finish(agent, dreadnought);
 }
 
 // ---- destruction ----
@@ -499,40 +371,9 @@ AgentState_Dreadnought_Dying& AgentState_Dreadnought_Dying::Instance()
     return instance;
 }
 
-void AgentState_Dreadnought_Dying::Enter(Agent& agent)
+const BossDesign& AgentState_Dreadnought_Dying::Design() const
 {
-    agent.fireTimer = dyingSeconds;
-}
-
-void AgentState_Dreadnought_Dying::Update(Agent& agent)
-{
-    const std::uint32_t frameCount = World::Get().GetFrameCount();
-    if (frameCount % 2 == 0)
-        LaunchSecondaryBlast(agent, agent.scale * 150.0f, 0.7f, 1.5f);
-    if (frameCount % 6 == 0)
-        PlayEnemySound(4, 7, 45.0f, 1.0f);
-    agent.Move();
-    if (CountDown(agent.fireTimer))
-    {
-        agent.SetState(AgentState_Dreadnought_Explosion::Instance());
-    }
-}
-
-void AgentState_Dreadnought_Dying::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    const float k = (agent.fireTimer / dyingSeconds) * 0.75f + 0.25f;
-    view.DrawSpriteRotated(agent.spriteSet, static_cast<int>(agent.frame), agent.x - scrollX, agent.y,
-                           agent.rotation, agent.scale, lumora::RenderStyleColoured(k, k, k, 1.0f));
-}
-
-void AgentState_Dreadnought_Dying::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightD(agent, view, scrollX);
-}
-
-void AgentState_Dreadnought_Dying::DrawHud(Agent& agent, lumora::IView& view)
-{
-    agent.DrawBossEnergyBar(view, dreadnoughtHitPoints, bossLowHitPoints);
+    return dreadnought;
 }
 
 AgentState_Dreadnought_Explosion& AgentState_Dreadnought_Explosion::Instance()
@@ -541,39 +382,15 @@ AgentState_Dreadnought_Explosion& AgentState_Dreadnought_Explosion::Instance()
     return instance;
 }
 
+const BossDesign& AgentState_Dreadnought_Explosion::Design() const
+{
+    return dreadnought;
+}
+
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
 {
-    World& world = World::Get();
-    agent.vx = 0.0f;
-    agent.vy = 0.0f;
-    SpawnDebrisScaled(agent, 21.0f, DebrisKind::Shrapnel, 1.5f, 1.75f);
-    SpawnDebrisScaled(agent, 31.0f, DebrisKind::Shrapnel, 1.6f, 1.5f);
-    SpawnDebrisScaled(agent, 41.0f, DebrisKind::FireballTiny, 1.1f, 1.35f);
-    const float shipShapedScale = world.GetShrapnel().GetRandom().Range(1.2f, 1.8f);
-    SpawnDebrisScaled(agent, 101.0f, DebrisKind::ShrapnelShipShaped, shipShapedScale, 1.35f);
-    agent.frame = 0.0f;
-    agent.spriteSet = 18;
-    agent.scale *= 2.0f;
-    PlayEnemySound(4, 9, 85.0f, 1.0f);
+    AgentState_BossFamily_Explosion::Enter(agent);
+    World& world = agent.GetWorld();
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
-}
-
-void AgentState_Dreadnought_Explosion::Update(Agent& agent)
-{
-    if (agent.frame < 20.0f)
-        LaunchSecondaryBlast(agent, 364.8f, 0.6f, 1.0f);
-    agent.Move();
-    if (AnimateForward(agent, 0.5f, 45.0f))
-        agent.SetState(AgentState_NotInUse::Instance());
-}
-
-void AgentState_Dreadnought_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
-}
-
-void AgentState_Dreadnought_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightD(agent, view, scrollX);
 }

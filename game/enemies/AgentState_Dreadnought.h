@@ -2,8 +2,7 @@
 // fighters from its flanks, charges, pours gunfire straight down, withdraws to repair and finally dives.
 #pragma once
 
-#include "game/enemies/AgentState.h"
-#include "game/enemies/AgentState_Wreck_BASE.h"
+#include "game/enemies/AgentState_Boss.h"
 
 // Energy on arrival and the energy bar's full mark.
 constexpr float dreadnoughtHitPoints = 63000.0f;
@@ -16,45 +15,23 @@ constexpr float dreadnoughtRepairQuarter = 15750.0f;
 constexpr float dreadnoughtSilentFireTimer = 1000.0f;
 
 // Slots shared by the eight flying states.
-class AgentState_Dreadnought_BASE : public AgentState
+class AgentState_Dreadnought_BASE : public AgentState_BossFamily_BASE
 {
 public:
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
-    void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
-    void DrawHud(Agent& agent, lumora::IView& view) override;
-    bool IsCollidable() override { return true; }
-    float GetMass(Agent&) override { return 10000.0f; }
-    float GetDamage(Agent& agent) override;
-    void Kill(Agent& agent) override;
-    std::int32_t GetScore(Agent& agent) override;
     // The script's commands 0 to 8.
     void SynchronisedAttack(Agent& agent, std::uint32_t kind) override;
-    // Lowers the energy and flashes the lights, but never reports a kill.
-    bool TakeDamage(Agent& agent, float damage) override;
 
     // A mini-interceptor from the left (right = false) or right flank; silences the homing fire either way.
     static void LaunchFighter(Agent& agent, bool right);
 
 protected:
-    static void FadeGlow(Agent& agent);
-    // Bursts of two homing bullets; f scales the pause between bursts.
-    static void Fire(Agent& agent, float f);
-    // Burning puffs while the energy is low, every other frame.
-    static void Smoke(Agent& agent);
-    static void EngineSound(Agent& agent);
-    static void Bank(Agent& agent);
-    // Smoke, engine sound and banking: the end of most updates, after the glow and any firing.
-    static void Finish(Agent& agent);
-    // Steers vx towards the first ship by amount, or slows it by 0.1 A without a target.
-    static void SteerSideways(Agent& agent, float amount);
+    const BossDesign& Design() const override;
 };
 
-class AgentState_Dreadnought_FlyingUp : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_FlyingUp : public AgentState_BossFamily_FlyingUp<AgentState_Dreadnought_BASE>
 {
 public:
     static AgentState_Dreadnought_FlyingUp& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
 class AgentState_Dreadnought_Flip : public AgentState_Dreadnought_BASE
@@ -65,30 +42,25 @@ public:
     void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_Hovering : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_Hovering : public AgentState_BossFamily_Hovering<AgentState_Dreadnought_BASE>
 {
 public:
     static AgentState_Dreadnought_Hovering& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_ChargeAttack : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_ChargeAttack
+    : public AgentState_BossFamily_ChargeAttack<AgentState_Dreadnought_BASE>
 {
 public:
     static AgentState_Dreadnought_ChargeAttack& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_ChargeAttackFinal : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_ChargeAttackFinal
+    : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Dreadnought_BASE>
 {
 public:
     static AgentState_Dreadnought_ChargeAttackFinal& Instance();
-    void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
-    // The one state in which the Dreadnought can be destroyed.
-    bool TakeDamage(Agent& agent, float damage) override;
 };
 
 class AgentState_Dreadnought_GameOverExit : public AgentState_Dreadnought_BASE
@@ -117,24 +89,22 @@ public:
     void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_Dying : public AgentState_Wreck_BASE
+class AgentState_Dreadnought_Dying : public AgentState_BossFamily_Dying
 {
 public:
     static AgentState_Dreadnought_Dying& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
-    void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
-    void DrawHud(Agent& agent, lumora::IView& view) override;
+
+protected:
+    const BossDesign& Design() const override;
 };
 
 // The final blast: ends the level as won.
-class AgentState_Dreadnought_Explosion : public AgentState_Wreck_BASE
+class AgentState_Dreadnought_Explosion : public AgentState_BossFamily_Explosion
 {
 public:
     static AgentState_Dreadnought_Explosion& Instance();
     void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
-    void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
+
+protected:
+    const BossDesign& Design() const override;
 };

@@ -41,18 +41,18 @@ void AgentState_GunTurret::Enter(Agent& agent)
     // Barrel pointing down.
     agent.rotation = 180.0f;
     agent.fireTimer =
-        World::Get().GetRocks().GetRandom().Range(0.0f, 0.8f * EnemyDifficulty().enemyFireDelay);
+        agent.GetWorld().GetRocks().GetRandom().Range(0.0f, 0.8f * EnemyDifficulty(agent).enemyFireDelay);
 }
 
 void AgentState_GunTurret::Update(Agent& agent)
 {
-    World& world = World::Get();
-    const Difficulty& level = EnemyDifficulty();
+    World& world = agent.GetWorld();
+    const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     const float g = level.enemyFireDelay;
-    if (FirstShipIsTarget())
+    if (FirstShipIsTarget(agent))
     {
-        const Player& ship = FirstShip();
+        const Player& ship = FirstShip(agent);
         const float wanted =
             lumora::NormaliseAngle(std::atan2(ship.x - agent.x, -(ship.y - agent.y)) * radiansToDegrees);
         agent.rotation = lumora::NormaliseAngle(agent.rotation);
@@ -116,15 +116,15 @@ float AgentState_GunTurret::GetDamage(Agent& agent)
     return agent.hitPoints;
 }
 
-std::int32_t AgentState_GunTurret::GetScore(Agent&)
+std::int32_t AgentState_GunTurret::GetScore(Agent& agent)
 {
-    return ScaledScore(500.0f);
+    return ScaledScore(agent, 500.0f);
 }
 
 void AgentState_GunTurret::Kill(Agent& agent)
 {
     SplitRock(agent, gunTurretBaseScale, static_cast<float>(gunTurretBaseFrame));
-    PlayEnemySound(4, 8, 40.0f, 0.9f);
+    PlayEnemySound(agent, 4, 8, 40.0f, 0.9f);
     LaunchRockBlast(agent, 1.4f);
     agent.vx *= 0.5f;
     agent.vy *= 0.5f;

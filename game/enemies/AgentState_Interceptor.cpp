@@ -106,25 +106,25 @@ const InterceptorDesign miniInterceptor = {
     &StateOf<AgentState_MiniInterceptor_Explosion>,
 };
 
-float A()
+float A(const Agent& agent)
 {
-    return EnemyDifficulty().gameSpeed;
+    return EnemyDifficulty(agent).gameSpeed;
 }
 
-float AnimationStep()
+float AnimationStep(const Agent& agent)
 {
-    return 0.5f * EnemyDifficulty().enemySpeed;
+    return 0.5f * EnemyDifficulty(agent).enemySpeed;
 }
 
-lumora::RandomNumberGenerator& ShotRandom()
+lumora::RandomNumberGenerator& ShotRandom(const Agent& agent)
 {
-    return World::Get().GetAgentMissiles().GetRandom();
+    return agent.GetWorld().GetAgentMissiles().GetRandom();
 }
 
 void NewFireInterval(Agent& agent, const InterceptorDesign& design, float factor)
 {
-    const float g = EnemyDifficulty().enemyFireDelay;
-    agent.fireTimer = ShotRandom().Range(design.fireMin * g, design.fireMax * g) * factor;
+    const float g = EnemyDifficulty(agent).enemyFireDelay;
+    agent.fireTimer = ShotRandom(agent).Range(design.fireMin * g, design.fireMax * g) * factor;
 }
 
 void Fire(Agent& agent, const InterceptorDesign& design, float factor)
@@ -134,7 +134,7 @@ void Fire(Agent& agent, const InterceptorDesign& design, float factor)
         return;
     agent.fireTimer = 0.0f;
     NewFireInterval(agent, design, factor);
-    FireAtFirstShip(agent, design.shot(), design.shotSpeed * EnemyDifficulty().enemyShotSpeed);
+    FireAtFirstShip(agent, design.shot(), design.shotSpeed * EnemyDifficulty(agent).enemyShotSpeed);
 }
 
 void EngineSound(Agent& agent, const InterceptorDesign& design)
@@ -147,14 +147,15 @@ void EnterFlying(Agent& agent, const InterceptorDesign& design, float frame)
     agent.hitPoints = design.hitPoints;
     agent.spriteSet = design.spriteSet;
     agent.frame = frame;
-    agent.fireTimer = ShotRandom().Range(0.0f, design.firstFireMax * EnemyDifficulty().enemyFireDelay);
+    agent.fireTimer =
+        ShotRandom(agent).Range(0.0f, design.firstFireMax * EnemyDifficulty(agent).enemyFireDelay);
     agent.scale = design.flyingScale;
 }
 
 void UpdateDive(Agent& agent, const InterceptorDesign& design)
 {
     agent.Move();
-    agent.BankFrameSplit(131.0f, 129.0f, 100.0f, 102.0f, 2.0f * A());
+    agent.BankFrameSplit(131.0f, 129.0f, 100.0f, 102.0f, 2.0f * A(agent));
     if (agent.turnY <= agent.y)
         agent.SetState(design.flip());
     Fire(agent, design, 1.0f);
@@ -165,23 +166,23 @@ void EnterFlipOrRoll(Agent& agent, const InterceptorDesign& design, float frame)
 {
     agent.frame = frame;
     agent.spriteSet = design.spriteSet;
-    PlayEnemySound(11, SoundInterceptorFlip, 25.0f, 1.0f);
+    PlayEnemySound(agent, 11, SoundInterceptorFlip, 25.0f, 1.0f);
 }
 
 void UpdateFlip(Agent& agent, const InterceptorDesign& design)
 {
-    agent.vy -= design.climbAcceleration * A();
+    agent.vy -= design.climbAcceleration * A(agent);
     agent.Move();
-    if (AnimateForward(agent, AnimationStep(), flipLast))
+    if (AnimateForward(agent, AnimationStep(agent), flipLast))
         agent.SetState(design.spin());
     EngineSound(agent, design);
 }
 
 void UpdateRoll(Agent& agent, const InterceptorDesign& design)
 {
-    agent.vy -= design.climbAcceleration * A();
+    agent.vy -= design.climbAcceleration * A(agent);
     agent.Move();
-    if (AnimateForward(agent, AnimationStep(), rollLast))
+    if (AnimateForward(agent, AnimationStep(agent), rollLast))
         agent.SetState(design.climb());
     Fire(agent, design, design.climbFireFactor);
     EngineSound(agent, design);
@@ -189,7 +190,7 @@ void UpdateRoll(Agent& agent, const InterceptorDesign& design)
 
 void UpdateClimb(Agent& agent, const InterceptorDesign& design)
 {
-    const float a = A();
+    const float a = A(agent);
     agent.vy -= design.climbAcceleration * a;
     agent.ClampVelocity(design.climbSpeedLimit * a, design.climbSpeedLimit * a);
     agent.Move();
@@ -205,7 +206,7 @@ void UpdateClimb(Agent& agent, const InterceptorDesign& design)
 
 void UpdateSideways(Agent& agent, const InterceptorDesign& design)
 {
-    const float a = A();
+    const float a = A(agent);
     agent.Move();
     if (design.sidewaysDiveSpeed > 0.0f && agent.vy < design.sidewaysDiveSpeed * a)
         agent.vy += 0.25f * a;
@@ -213,16 +214,16 @@ void UpdateSideways(Agent& agent, const InterceptorDesign& design)
     {
         if (agent.vx == 0.0f)
         {
-            const float r = World::Get().GetAgents().GetRandom().Range(0.0f, 1.0f);
+            const float r = agent.GetWorld().GetAgents().GetRandom().Range(0.0f, 1.0f);
             const int side = static_cast<int>(2.0f * r);
             agent.vx = side == 0 ? 3.0f * a : -3.0f * a;
         }
         else if (agent.vx > 0.0f)
         {
-            if (AnimateForward(agent, AnimationStep(), spinLast))
+            if (AnimateForward(agent, AnimationStep(agent), spinLast))
                 agent.frame = spinFirst;
         }
-        else if (AnimateBackward(agent, AnimationStep(), spinFirst))
+        else if (AnimateBackward(agent, AnimationStep(agent), spinFirst))
         {
             agent.frame = spinLast;
         }
@@ -243,7 +244,7 @@ void EnterExplosion(Agent& agent, float shrapnel, float fireballs, float shipSha
     SpawnExplosionDebris(agent, shrapnel, fireballs, shipShaped);
     agent.spriteSet = SpriteExplMedium;
     agent.frame = 0.0f;
-    PlayEnemySound(4, SoundExplMedium, 35.0f, pitch);
+    PlayEnemySound(agent, 4, SoundExplMedium, 35.0f, pitch);
 }
 } // namespace
 
@@ -257,9 +258,9 @@ void AgentState_InterceptorFamily_BASE::Draw(Agent& agent, lumora::IView& view, 
     DrawSprite(agent, view, scrollX);
 }
 
-std::int32_t AgentState_InterceptorFamily_BASE::GetScore(Agent&)
+std::int32_t AgentState_InterceptorFamily_BASE::GetScore(Agent& agent)
 {
-    return ScaledScore(100.0f);
+    return ScaledScore(agent, 100.0f);
 }
 
 void AgentState_InterceptorFamily_BASE::Kill(Agent& agent)
@@ -271,183 +272,62 @@ void AgentState_InterceptorFamily_BASE::Kill(Agent& agent)
         agent.scale = 0.85f;
 }
 
-const InterceptorDesign& AgentState_Interceptor_BASE::Design() const
+const InterceptorDesign& AgentState_InterceptorFamily_BASE::Design() const
 {
-    return interceptor;
+    return Size() == InterceptorSize::Interceptor ? interceptor : miniInterceptor;
 }
 
-const InterceptorDesign& AgentState_MiniInterceptor_BASE::Design() const
+void AgentState_InterceptorFamily_BASE::Enter(Agent& agent)
 {
-    return miniInterceptor;
+    const InterceptorDesign& design = Design();
+    switch (Phase())
+    {
+    case InterceptorPhase::FlyingDown:
+        EnterFlying(agent, design, diveFrame);
+        break;
+    case InterceptorPhase::Flip:
+        EnterFlipOrRoll(agent, design, flipFirst);
+        break;
+    case InterceptorPhase::Spin:
+        EnterFlipOrRoll(agent, design, rollFirst);
+        NewFireInterval(agent, design, design.climbFireFactor);
+        break;
+    case InterceptorPhase::FlyingUp:
+        agent.frame = climbFrame;
+        agent.spriteSet = design.spriteSet;
+        break;
+    case InterceptorPhase::SpinOffSideways:
+        EnterFlying(agent, design, spinFirst);
+        break;
+    }
 }
 
-AgentState_Interceptor_FlyingDown& AgentState_Interceptor_FlyingDown::Instance()
+void AgentState_InterceptorFamily_BASE::Update(Agent& agent)
 {
-    static AgentState_Interceptor_FlyingDown instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingDown::Enter(Agent& agent)
-{
-    EnterFlying(agent, interceptor, diveFrame);
-}
-
-void AgentState_Interceptor_FlyingDown::Update(Agent& agent)
-{
-    UpdateDive(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp_Flip& AgentState_Interceptor_FlyingUp_Flip::Instance()
-{
-    static AgentState_Interceptor_FlyingUp_Flip instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingUp_Flip::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, interceptor, flipFirst);
-}
-
-void AgentState_Interceptor_FlyingUp_Flip::Update(Agent& agent)
-{
-    UpdateFlip(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp_Spin& AgentState_Interceptor_FlyingUp_Spin::Instance()
-{
-    static AgentState_Interceptor_FlyingUp_Spin instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingUp_Spin::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, interceptor, rollFirst);
-    NewFireInterval(agent, interceptor, interceptor.climbFireFactor);
-}
-
-void AgentState_Interceptor_FlyingUp_Spin::Update(Agent& agent)
-{
-    UpdateRoll(agent, interceptor);
-}
-
-AgentState_Interceptor_FlyingUp& AgentState_Interceptor_FlyingUp::Instance()
-{
-    static AgentState_Interceptor_FlyingUp instance;
-    return instance;
-}
-
-void AgentState_Interceptor_FlyingUp::Enter(Agent& agent)
-{
-    agent.frame = climbFrame;
-    agent.spriteSet = interceptor.spriteSet;
-}
-
-void AgentState_Interceptor_FlyingUp::Update(Agent& agent)
-{
-    UpdateClimb(agent, interceptor);
-}
-
-AgentState_Interceptor_SpinOffSideways& AgentState_Interceptor_SpinOffSideways::Instance()
-{
-    static AgentState_Interceptor_SpinOffSideways instance;
-    return instance;
-}
-
-void AgentState_Interceptor_SpinOffSideways::Enter(Agent& agent)
-{
-    EnterFlying(agent, interceptor, spinFirst);
-}
-
-void AgentState_Interceptor_SpinOffSideways::Update(Agent& agent)
-{
-    UpdateSideways(agent, interceptor);
-}
-
-AgentState_MiniInterceptor_FlyingDown& AgentState_MiniInterceptor_FlyingDown::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingDown instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingDown::Enter(Agent& agent)
-{
-    EnterFlying(agent, miniInterceptor, diveFrame);
-}
-
-void AgentState_MiniInterceptor_FlyingDown::Update(Agent& agent)
-{
-    UpdateDive(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp_Flip& AgentState_MiniInterceptor_FlyingUp_Flip::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp_Flip instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Flip::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, miniInterceptor, flipFirst);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Flip::Update(Agent& agent)
-{
-    UpdateFlip(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp_Spin& AgentState_MiniInterceptor_FlyingUp_Spin::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp_Spin instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Spin::Enter(Agent& agent)
-{
-    EnterFlipOrRoll(agent, miniInterceptor, rollFirst);
-    NewFireInterval(agent, miniInterceptor, miniInterceptor.climbFireFactor);
-}
-
-void AgentState_MiniInterceptor_FlyingUp_Spin::Update(Agent& agent)
-{
-    UpdateRoll(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_FlyingUp& AgentState_MiniInterceptor_FlyingUp::Instance()
-{
-    static AgentState_MiniInterceptor_FlyingUp instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_FlyingUp::Enter(Agent& agent)
-{
-    agent.frame = climbFrame;
-    agent.spriteSet = miniInterceptor.spriteSet;
-}
-
-void AgentState_MiniInterceptor_FlyingUp::Update(Agent& agent)
-{
-    UpdateClimb(agent, miniInterceptor);
-}
-
-AgentState_MiniInterceptor_SpinOffSideways& AgentState_MiniInterceptor_SpinOffSideways::Instance()
-{
-    static AgentState_MiniInterceptor_SpinOffSideways instance;
-    return instance;
-}
-
-void AgentState_MiniInterceptor_SpinOffSideways::Enter(Agent& agent)
-{
-    EnterFlying(agent, miniInterceptor, spinFirst);
-}
-
-void AgentState_MiniInterceptor_SpinOffSideways::Update(Agent& agent)
-{
-    UpdateSideways(agent, miniInterceptor);
+    const InterceptorDesign& design = Design();
+    switch (Phase())
+    {
+    case InterceptorPhase::FlyingDown:
+        UpdateDive(agent, design);
+        break;
+    case InterceptorPhase::Flip:
+        UpdateFlip(agent, design);
+        break;
+    case InterceptorPhase::Spin:
+        UpdateRoll(agent, design);
+        break;
+    case InterceptorPhase::FlyingUp:
+        UpdateClimb(agent, design);
+        break;
+    case InterceptorPhase::SpinOffSideways:
+        UpdateSideways(agent, design);
+        break;
+    }
 }
 
 void AgentState_InterceptorFamily_Explosion::Update(Agent& agent)
 {
-    const float slowing = 0.05f * A();
+    const float slowing = 0.05f * A(agent);
     agent.Decelerate(slowing, slowing);
     agent.Move();
     if (AnimateForward(agent, 0.5f, explosionLastFrame))
@@ -473,7 +353,7 @@ AgentState_Interceptor_Explosion& AgentState_Interceptor_Explosion::Instance()
 void AgentState_Interceptor_Explosion::Enter(Agent& agent)
 {
     EnterExplosion(agent, 11.0f, 9.0f, 11.0f, 1.0f);
-    lumora::RandomNumberGenerator& random = World::Get().GetExplosions().GetRandom();
+    lumora::RandomNumberGenerator& random = agent.GetWorld().GetExplosions().GetRandom();
     agent.rotation = random.Range(0.0f, 360.0f);
     agent.scale = random.Range(1.1f, 1.2f);
 }

@@ -6,10 +6,33 @@
 
 struct InterceptorDesign;
 
-// The flying states of both sizes share their slots; each size supplies its own design numbers.
+// The two sizes, and the phases of the flight every flying interceptor state is one of.
+enum class InterceptorSize
+{
+    Interceptor,
+    MiniInterceptor,
+};
+
+enum class InterceptorPhase
+{
+    // Dives at the spawner's velocity, banking, until it reaches turnY.
+    FlyingDown,
+    // The half loop at the bottom of the dive.
+    Flip,
+    // The roll after the half loop.
+    Spin,
+    // Climbs out of the top of the playfield.
+    FlyingUp,
+    // Dives, then spins off to one side until it leaves the playfield.
+    SpinOffSideways,
+};
+
+// The flying states of both sizes: the phase picks the code, the size its design numbers.
 class AgentState_InterceptorFamily_BASE : public AgentState
 {
 public:
+    void Enter(Agent& agent) override;
+    void Update(Agent& agent) override;
     bool IsCollidable() override { return true; }
     float GetMass(Agent&) override { return 60.0f; }
     // Ramming the ship deals the interceptor's remaining energy.
@@ -19,109 +42,88 @@ public:
     void Kill(Agent& agent) override;
 
 protected:
-    virtual const InterceptorDesign& Design() const = 0;
+    virtual InterceptorSize Size() const = 0;
+    virtual InterceptorPhase Phase() const = 0;
+
+private:
+    const InterceptorDesign& Design() const;
 };
 
-class AgentState_Interceptor_BASE : public AgentState_InterceptorFamily_BASE
+// The table of sizes and phases: each state is a row with its own name and its single instance.
+template <class Self, InterceptorSize size, InterceptorPhase phase>
+class AgentState_InterceptorFamily_Row : public AgentState_InterceptorFamily_BASE
 {
+public:
+    static Self& Instance()
+    {
+        static Self instance;
+        return instance;
+    }
+
 protected:
-    const InterceptorDesign& Design() const override;
+    InterceptorSize Size() const override { return size; }
+    InterceptorPhase Phase() const override { return phase; }
 };
 
-class AgentState_MiniInterceptor_BASE : public AgentState_InterceptorFamily_BASE
+class AgentState_Interceptor_FlyingDown final
+    : public AgentState_InterceptorFamily_Row<AgentState_Interceptor_FlyingDown, InterceptorSize::Interceptor,
+                                              InterceptorPhase::FlyingDown>
 {
-protected:
-    const InterceptorDesign& Design() const override;
 };
 
-// Dives at the spawner's velocity, banking, until it reaches turnY.
-class AgentState_Interceptor_FlyingDown : public AgentState_Interceptor_BASE
+class AgentState_Interceptor_FlyingUp_Flip final
+    : public AgentState_InterceptorFamily_Row<AgentState_Interceptor_FlyingUp_Flip,
+                                              InterceptorSize::Interceptor, InterceptorPhase::Flip>
 {
-public:
-    static AgentState_Interceptor_FlyingDown& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// The half loop at the bottom of the dive.
-class AgentState_Interceptor_FlyingUp_Flip : public AgentState_Interceptor_BASE
+class AgentState_Interceptor_FlyingUp_Spin final
+    : public AgentState_InterceptorFamily_Row<AgentState_Interceptor_FlyingUp_Spin,
+                                              InterceptorSize::Interceptor, InterceptorPhase::Spin>
 {
-public:
-    static AgentState_Interceptor_FlyingUp_Flip& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// The roll after the half loop.
-class AgentState_Interceptor_FlyingUp_Spin : public AgentState_Interceptor_BASE
+class AgentState_Interceptor_FlyingUp final
+    : public AgentState_InterceptorFamily_Row<AgentState_Interceptor_FlyingUp, InterceptorSize::Interceptor,
+                                              InterceptorPhase::FlyingUp>
 {
-public:
-    static AgentState_Interceptor_FlyingUp_Spin& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// Climbs out of the top of the playfield.
-class AgentState_Interceptor_FlyingUp : public AgentState_Interceptor_BASE
+class AgentState_Interceptor_SpinOffSideways final
+    : public AgentState_InterceptorFamily_Row<AgentState_Interceptor_SpinOffSideways,
+                                              InterceptorSize::Interceptor, InterceptorPhase::SpinOffSideways>
 {
-public:
-    static AgentState_Interceptor_FlyingUp& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// Dives, then spins off to one side until it leaves the playfield.
-class AgentState_Interceptor_SpinOffSideways : public AgentState_Interceptor_BASE
+class AgentState_MiniInterceptor_FlyingDown final
+    : public AgentState_InterceptorFamily_Row<AgentState_MiniInterceptor_FlyingDown,
+                                              InterceptorSize::MiniInterceptor, InterceptorPhase::FlyingDown>
 {
-public:
-    static AgentState_Interceptor_SpinOffSideways& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// Dives at the spawner's velocity, banking, until it reaches turnY.
-class AgentState_MiniInterceptor_FlyingDown : public AgentState_MiniInterceptor_BASE
+class AgentState_MiniInterceptor_FlyingUp_Flip final
+    : public AgentState_InterceptorFamily_Row<AgentState_MiniInterceptor_FlyingUp_Flip,
+                                              InterceptorSize::MiniInterceptor, InterceptorPhase::Flip>
 {
-public:
-    static AgentState_MiniInterceptor_FlyingDown& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// The half loop at the bottom of the dive.
-class AgentState_MiniInterceptor_FlyingUp_Flip : public AgentState_MiniInterceptor_BASE
+class AgentState_MiniInterceptor_FlyingUp_Spin final
+    : public AgentState_InterceptorFamily_Row<AgentState_MiniInterceptor_FlyingUp_Spin,
+                                              InterceptorSize::MiniInterceptor, InterceptorPhase::Spin>
 {
-public:
-    static AgentState_MiniInterceptor_FlyingUp_Flip& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// The roll after the half loop.
-class AgentState_MiniInterceptor_FlyingUp_Spin : public AgentState_MiniInterceptor_BASE
+class AgentState_MiniInterceptor_FlyingUp final
+    : public AgentState_InterceptorFamily_Row<AgentState_MiniInterceptor_FlyingUp,
+                                              InterceptorSize::MiniInterceptor, InterceptorPhase::FlyingUp>
 {
-public:
-    static AgentState_MiniInterceptor_FlyingUp_Spin& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
-// Climbs out of the top of the playfield.
-class AgentState_MiniInterceptor_FlyingUp : public AgentState_MiniInterceptor_BASE
+class AgentState_MiniInterceptor_SpinOffSideways final
+    : public AgentState_InterceptorFamily_Row<AgentState_MiniInterceptor_SpinOffSideways,
+                                              InterceptorSize::MiniInterceptor,
+                                              InterceptorPhase::SpinOffSideways>
 {
-public:
-    static AgentState_MiniInterceptor_FlyingUp& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
-};
-
-// Dives, then spins off to one side until it leaves the playfield.
-class AgentState_MiniInterceptor_SpinOffSideways : public AgentState_MiniInterceptor_BASE
-{
-public:
-    static AgentState_MiniInterceptor_SpinOffSideways& Instance();
-    void Enter(Agent& agent) override;
-    void Update(Agent& agent) override;
 };
 
 // The explosions of both sizes drift to a stop while their animation plays, then free the slot.

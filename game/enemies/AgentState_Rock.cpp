@@ -53,7 +53,7 @@ void AgentState_Rock::Update(Agent& agent)
 {
     // The rock tumbles through its shape's frames and wraps round.
     const float base = static_cast<float>(RockShapeFrame(agent.frame));
-    if (AnimateForward(agent, 0.25f * EnemyDifficulty().enemySpeed, base + rockFramesPerShape))
+    if (AnimateForward(agent, 0.25f * EnemyDifficulty(agent).enemySpeed, base + rockFramesPerShape))
         agent.frame = base;
     // A stopped rock starts drifting down again.
     if (std::abs(agent.vx) < 1.0f && std::abs(agent.vy) < 1.0f)
@@ -80,7 +80,7 @@ float AgentState_Rock::GetMass(Agent& agent)
 
 float AgentState_Rock::GetDamage(Agent& agent)
 {
-    if (agent.scale < 1.0f && EnemyDifficulty().oneHitMode)
+    if (agent.scale < 1.0f && EnemyDifficulty(agent).oneHitMode)
         return 0.0f;
     return agent.hitPoints;
 }
@@ -90,7 +90,7 @@ void AgentState_Rock::Kill(Agent& agent)
     if (agent.scale > 1.0f)
         SplitRock(agent, agent.scale, -1.0f);
     // Larger rocks sound deeper.
-    PlayEnemySound(ChannelForScale(agent.scale, 5), 8, agent.scale * 35.0f,
+    PlayEnemySound(agent, ChannelForScale(agent.scale, 5), 8, agent.scale * 35.0f,
                    (1.0f / agent.scale - 1.0f) / 1.5f + 1.0f);
     LaunchRockBlast(agent, agent.scale * 0.45f);
     agent.vx *= 0.5f;
@@ -110,9 +110,9 @@ float AgentState_Rock::GetScale(Agent& agent)
     return agent.scale * 0.9f;
 }
 
-Agent* CreateRock(float x, float y, float vx, float vy, float scale, float frame)
+Agent* CreateRock(World& world, float x, float y, float vx, float vy, float scale, float frame)
 {
-    Agent* rock = World::Get().GetRocks().GetFreeAgent();
+    Agent* rock = world.GetRocks().GetFreeAgent();
     if (rock == nullptr)
         return nullptr;
     rock->Reset();
@@ -127,9 +127,9 @@ Agent* CreateRock(float x, float y, float vx, float vy, float scale, float frame
     return rock;
 }
 
-float RandomRockFrame()
+float RandomRockFrame(World& world)
 {
-    return std::trunc(World::Get().GetRocks().GetRandom().Range(0.0f, 3.0f * rockFramesPerShape - 1.0f));
+    return std::trunc(world.GetRocks().GetRandom().Range(0.0f, 3.0f * rockFramesPerShape - 1.0f));
 }
 
 int RockShapeFrame(float frame)
@@ -139,16 +139,16 @@ int RockShapeFrame(float frame)
 
 void SplitRock(Agent& source, float parentScale, float rockFrame)
 {
-    World& world = World::Get();
+    World& world = source.GetWorld();
     lumora::RandomNumberGenerator& random = world.GetRocks().GetRandom();
-    const float a = EnemyDifficulty().gameSpeed;
+    const float a = EnemyDifficulty(source).gameSpeed;
     const float firstAngle = random.Range(0.0f, 360.0f);
     for (int i = 0; i < 3; ++i)
     {
         const float angle = firstAngle + 120.0f * static_cast<float>(i);
         const float scale = random.Range(0.45f, 0.55f) * parentScale;
-        const float frame = rockFrame < 0.0f ? RandomRockFrame() : rockFrame;
-        Agent* fragment = CreateRock(source.x, source.y, source.vx, source.vy, scale, frame);
+        const float frame = rockFrame < 0.0f ? RandomRockFrame(world) : rockFrame;
+        Agent* fragment = CreateRock(world, source.x, source.y, source.vx, source.vy, scale, frame);
         if (fragment == nullptr)
             continue;
         // Out of the parent's outline, so the fragments do not start inside one another.

@@ -9,6 +9,8 @@ constexpr int rockSpriteSet = 23;
 // Hit points per unit of scale.
 constexpr float rockHitPointsPerScale = 25.0f;
 
+class World;
+
 class AgentState_Rock : public AgentState
 {
 public:
@@ -28,10 +30,10 @@ public:
     float GetScale(Agent& agent) override;
 };
 
-// A rock from the rock pool with 25 hit points per unit of scale; null when the pool is full.
-Agent* CreateRock(float x, float y, float vx, float vy, float scale, float frame);
+// A rock from the world's rock pool with 25 hit points per unit of scale; null when the pool is full.
+Agent* CreateRock(World& world, float x, float y, float vx, float vy, float scale, float frame);
 // A random frame of any of the three shapes, from the rock pool's generator.
-float RandomRockFrame();
+float RandomRockFrame(World& world);
 // The first frame of the frame's shape: the frame its outline and light are taken from.
 int RockShapeFrame(float frame);
 // Three fragments around the source, each rockFrame (a random frame when negative) with a scale of 0.45 to

@@ -12,19 +12,19 @@
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
 
-Player& FirstShip()
+Player& FirstShip(const Entity& entity)
 {
-    return World::Get().GetPlayers().GetPlayer(0);
+    return entity.GetWorld().GetPlayers().GetPlayer(0);
 }
 
-bool FirstShipIsTarget()
+bool FirstShipIsTarget(const Entity& entity)
 {
-    return FirstShip().IsCollidable();
+    return FirstShip(entity).IsCollidable();
 }
 
-bool AnyShipInPlay()
+bool AnyShipInPlay(const Entity& entity)
 {
-    PlayerManager& players = World::Get().GetPlayers();
+    PlayerManager& players = entity.GetWorld().GetPlayers();
     for (std::uint32_t i = 0; i < PlayerManager::shipCount; ++i)
     {
         Player& ship = players.GetPlayer(i);
@@ -41,10 +41,10 @@ float StepTowards(float own, float target, float amount)
 
 void SteerChargeAttack(Agent& boss)
 {
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
+    const float a = EnemyDifficulty(boss).gameSpeed;
+    if (FirstShipIsTarget(boss))
     {
-        const Player& ship = FirstShip();
+        const Player& ship = FirstShip(boss);
         boss.vx += StepTowards(boss.x, ship.x, 0.5f * a);
         boss.vy += StepTowards(boss.y, ship.y, 0.5f * a);
         boss.ClampVelocity(7.5f * a, 9.0f * a);
@@ -57,10 +57,10 @@ void SteerChargeAttack(Agent& boss)
 
 void SteerFinalDive(Agent& boss)
 {
-    const float a = EnemyDifficulty().gameSpeed;
-    if (FirstShipIsTarget())
+    const float a = EnemyDifficulty(boss).gameSpeed;
+    if (FirstShipIsTarget(boss))
     {
-        boss.vx += StepTowards(boss.x, FirstShip().x, 0.5f * a);
+        boss.vx += StepTowards(boss.x, FirstShip(boss).x, 0.5f * a);
         boss.vy += 0.5f * a;
         boss.ClampVelocity(7.5f * a, 15.0f * a);
     }
@@ -103,7 +103,7 @@ void SpawnDebrisScaled(Agent& source, float count, DebrisKind kind, float scale,
 
 void LaunchSecondaryBlast(Agent& source, float maxDistance, float scaleMin, float scaleMax)
 {
-    MissileManager& explosions = World::Get().GetExplosions();
+    MissileManager& explosions = source.GetWorld().GetExplosions();
     Missile* blast = explosions.FindFree();
     if (blast == nullptr)
         return;
@@ -117,7 +117,7 @@ void LaunchSecondaryBlast(Agent& source, float maxDistance, float scaleMin, floa
 
 void LaunchDamageSmoke(Agent& boss)
 {
-    MissileManager& explosions = World::Get().GetExplosions();
+    MissileManager& explosions = boss.GetWorld().GetExplosions();
     Missile* smoke = explosions.FindFree();
     if (smoke == nullptr)
         return;
@@ -135,7 +135,7 @@ void LaunchDamageSmoke(Agent& boss)
 
 void LaunchRockBlast(Agent& source, float scale)
 {
-    Missile* blast = World::Get().GetExplosions().FindFree();
+    Missile* blast = source.GetWorld().GetExplosions().FindFree();
     if (blast == nullptr)
         return;
     Launch(*blast, source, ExplosionState_ExplosionRock::Instance());
@@ -144,7 +144,7 @@ void LaunchRockBlast(Agent& source, float scale)
 
 bool DropEnergyPod(Agent& source, float vy)
 {
-    Missile* pod = World::Get().GetCollectables().FindFree();
+    Missile* pod = source.GetWorld().GetCollectables().FindFree();
     if (pod == nullptr)
         return false;
     Launch(*pod, source, CollectableState_EnergyPod::Instance());

@@ -3,14 +3,15 @@
 #pragma once
 
 class Agent;
+class Entity;
 class Player;
 
-// The first ship: every enemy aims at it.
-Player& FirstShip();
+// The first ship of the entity's world: every enemy aims at it.
+Player& FirstShip(const Entity& entity);
 // True while the first ship may be aimed at and steered towards.
-bool FirstShipIsTarget();
+bool FirstShipIsTarget(const Entity& entity);
 // True while either ship slot holds a ship in play.
-bool AnyShipInPlay();
+bool AnyShipInPlay(const Entity& entity);
 
 // Velocity step of size amount towards target: -amount when target <= own, else +amount.
 float StepTowards(float own, float target, float amount);

@@ -26,9 +26,10 @@ using lumora::Colour;
 
 void Game::Run(int argc, char** argv)
 {
-    // The world is made after the engine so that it is destroyed first: it borrows the engine's services.
+    // The world lives until exit, as do the engine and the screens that hold it; it is made after the engine
+    // so that it is destroyed first: it borrows the engine's services.
     lumora::GameEngine& engine = lumora::GameEngine::Get();
-    World& world = World::CreateProcessWide(engine);
+    static World world(engine);
     if (!engine.Initialise("Elelsmsu_3993vwod", "v1.00", "Kelmora", "Quorvane", argc, argv, 1200.0f))
         return;
     RegisterResources(engine);

@@ -163,6 +163,7 @@ void GameState_GameOver::OnUpdateBegin()
         else
             --fireworkDelay;
     }
+    world.HoldNewAgents(GameState_InGame::IsFastForwardHeld(services));
     world.Update();
     animator.Advance();
     hiscore.colour = animator.GetColour(hiscoreFrom, hiscoreTo);

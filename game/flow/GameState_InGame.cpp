@@ -42,15 +42,23 @@ void GameState_InGame::Activate()
     debugText.clear();
 }
 
+bool GameState_InGame::IsFastForwardHeld(lumora::IGameServices& services)
+{
+    lumora::IControlStatesFixed* held = services.GetControlStates();
+    return held != nullptr && held->IsDown(lumora::FixedControlCode::F1);
+}
+
 void GameState_InGame::Update()
 {
     lumora::CodeBlockTimer timer("GameState_InGame::Update");
+    // Holding F1 keeps new enemies back (to look at a busy scene, or reach the bosses sooner) and plays the
+    // music faster.
+    const bool fastForward = IsFastForwardHeld(services);
+    world.HoldNewAgents(fastForward);
     world.Update();
 
-    lumora::IControlStatesFixed* held = services.GetControlStates();
     if (lumora::ISoundPlayer* sound = services.GetSoundPlayer())
-        sound->SetMusicPitch(held != nullptr && held->IsDown(lumora::FixedControlCode::F1) ? fastMusicPitch
-                                                                                           : 1.0f);
+        sound->SetMusicPitch(fastForward ? fastMusicPitch : 1.0f);
 
     lumora::ICustomControls* controls = services.GetCustomControls();
     if (controls != nullptr && (controls->WasPressed(GameResources::pauseKeyboardControl) ||

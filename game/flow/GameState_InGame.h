@@ -39,6 +39,9 @@ public:
 
     // Held, the fixed control F1 plays the music this many times faster.
     static constexpr float fastMusicPitch = 8.0f;
+    // True while F1 is held: new enemies are held back while the world runs on behind this screen and the
+    // game-over screen.
+    static bool IsFastForwardHeld(lumora::IGameServices& services);
 
 private:
     lumora::IGameServices& services;

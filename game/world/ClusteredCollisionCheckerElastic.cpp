@@ -5,7 +5,6 @@
 #include "engine/frame/IGameServices.h"
 #include "game/world/Entity.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/EntityRegister.h"
 #include "game/world/IEntityManager.h"
 #include "game/world/World.h"
 
@@ -26,37 +25,43 @@ void ClusteredCollisionCheckerElastic::Run(IEntityManager& a, IEntityManager& b,
     auto addPool = [this](IEntityManager& pool)
     {
         const std::uint32_t count = pool.GetCount();
+        const std::uint32_t firstId = pool.GetFirstId();
         for (std::uint32_t i = 0; i < count; ++i)
         {
             Entity* e = pool.GetEntity(i);
             if (e != nullptr && e->IsCollidable())
-                AddEntity(e->registerIndex, e->GetSpriteSet(), static_cast<int>(e->GetFrame()), e->x, e->y,
+                AddEntity(firstId + i, e->GetSpriteSet(), static_cast<int>(e->GetFrame()), e->x, e->y,
                           e->GetScale());
         }
     };
+    poolB = &b;
+    poolA = &a != &b ? &a : nullptr;
     addPool(b);
-    rangeSet = false;
-    if (&a != &b)
+    if (poolA != nullptr)
     {
-        addPool(a);
-        Entity* firstOfA = a.GetCount() > 0 ? a.GetEntity(0) : nullptr;
-        Entity* lastOfA = a.GetCount() > 0 ? a.GetEntity(a.GetCount() - 1) : nullptr;
-        if (firstOfA == nullptr || lastOfA == nullptr)
+        if (a.GetCount() == 0)
             return;
-        rangeSet = true;
-        rangeFirst = firstOfA->registerIndex;
-        rangeLast = lastOfA->registerIndex;
+        addPool(a);
     }
     FindPairs();
 }
 
+Entity* ClusteredCollisionCheckerElastic::Find(std::uint32_t id) const
+{
+    for (IEntityManager* pool : {poolA, poolB})
+        if (pool != nullptr && id >= pool->GetFirstId() && id < pool->GetEndId())
+            return pool->GetEntity(id - pool->GetFirstId());
+    return nullptr;
+}
+
 void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t idQ)
 {
-    if (rangeSet && InPoolA(idP) == InPoolA(idQ))
+    const bool pInA = poolA != nullptr && idP >= poolA->GetFirstId() && idP < poolA->GetEndId();
+    const bool qInA = poolA != nullptr && idQ >= poolA->GetFirstId() && idQ < poolA->GetEndId();
+    if (poolA != nullptr && pInA == qInA)
         return; // both from the same pool: only pairs across the two pools count
-    const EntityRegister& entities = EntityRegister::Get();
-    Entity* p = entities.Lookup(idP);
-    Entity* q = entities.Lookup(idQ);
+    Entity* p = Find(idP);
+    Entity* q = Find(idQ);
     if (p == nullptr || q == nullptr)
         return;
     if (p->GetParent() == q || q->GetParent() == p)

@@ -35,7 +35,7 @@ void CollectableState_EnergyPod::Update(Missile& missile)
 {
     if (AnimateForward(missile, 0.5f, 8.0f))
         missile.frame = 0.0f;
-    World& world = World::Get();
+    World& world = missile.GetWorld();
     const float gameSpeed = world.GetDifficulty().gameSpeed;
     Player& ship = world.GetPlayers().GetPlayer(0);
     if (ship.IsCollidable())
@@ -66,7 +66,7 @@ void CollectableState_EnergyPod::OnCollision(Missile& missile, Entity& other, fl
 {
     if (!other.CollectEnergy())
         return;
-    if (lumora::ISoundPlayer* sound = World::Get().GetServices().GetSoundPlayer())
+    if (lumora::ISoundPlayer* sound = missile.GetWorld().GetServices().GetSoundPlayer())
         sound->PlaySound(collectionChannel, collectionSound, 25.0f, 1.0f);
     missile.SetState(CollectableState_Disappearing::Instance());
 }

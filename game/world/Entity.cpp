@@ -1,17 +1,5 @@
-// Entity defaults and its place in the register.
+// Entity defaults.
 #include "game/world/Entity.h"
-
-#include "game/world/EntityRegister.h"
-
-Entity::Entity()
-{
-    registerIndex = EntityRegister::Get().Register(this);
-}
-
-Entity::~Entity()
-{
-    EntityRegister::Get().Unregister(this);
-}
 
 void Entity::Reset()
 {

@@ -3,19 +3,19 @@
 
 #include "game/world/PhysicsPoint.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace lumora
 {
 class IView;
 }
+class World;
 
 class Entity : public PhysicsPoint
 {
 public:
-    // Registers the entity in the EntityRegister; its slot is cleared again on destruction.
-    Entity();
-    ~Entity() override;
+    Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -36,11 +36,21 @@ public:
     virtual float GetMass() = 0;
     virtual float GetDamage() = 0;
 
-    std::uint32_t registerIndex = 0;
+    // The world whose pool holds the entity: the one its states act on. Set once by the pool.
+    World& GetWorld() const
+    {
+        assert(world != nullptr && "Entity::GetWorld() before its pool set the world");
+        return *world;
+    }
+    void SetWorld(World& owner) { world = &owner; }
+
     std::int32_t spriteSet = 0;
     // Used truncated to an integer.
     float frame = 0.0f;
     // Degrees, clockwise.
     float rotation = 0.0f;
     float scale = 1.0f;
+
+private:
+    World* world = nullptr;
 };

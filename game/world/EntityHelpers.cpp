@@ -28,9 +28,9 @@ void Begin(Missile& missile, Entity* source, float x, float y, MissileState& sta
     missile.SetState(state);
 }
 
-lumora::ISpriteResource* Sprites()
+lumora::ISpriteResource* Sprites(const Entity& entity)
 {
-    return World::Get().GetServices().GetSpriteResource();
+    return entity.GetWorld().GetServices().GetSpriteResource();
 }
 
 std::uint8_t ClampByte(float value)
@@ -112,7 +112,7 @@ void LaunchAt(Missile& missile, float x, float y, float angleDegrees, float spee
 
 void SpawnBurst(Entity& source, float count, MissileState& state)
 {
-    MissileManager& pool = World::Get().GetShrapnel();
+    MissileManager& pool = source.GetWorld().GetShrapnel();
     const long repetitions = std::lround(count);
     for (long i = 0; i < repetitions; ++i)
         if (Missile* missile = pool.FindFree())
@@ -121,7 +121,7 @@ void SpawnBurst(Entity& source, float count, MissileState& state)
 
 void SpawnBurstScaled(Entity& source, float count, MissileState& state, float scale, float speedFactor)
 {
-    MissileManager& pool = World::Get().GetShrapnel();
+    MissileManager& pool = source.GetWorld().GetShrapnel();
     const long repetitions = std::lround(count);
     for (long i = 0; i < repetitions; ++i)
     {
@@ -180,7 +180,7 @@ bool IsInPlayfield(Entity& entity)
 {
     float w = 0.0f;
     float h = 0.0f;
-    if (lumora::ISpriteResource* sprites = Sprites())
+    if (lumora::ISpriteResource* sprites = Sprites(entity))
     {
         const int frame = static_cast<int>(entity.frame);
         w = static_cast<float>(sprites->GetSpriteWidth(entity.spriteSet, frame));
@@ -228,7 +228,7 @@ bool Bounce(Entity& a, Entity& b, float restitution)
 LightMetrics GetLightMetrics(Entity& entity)
 {
     LightMetrics metrics;
-    if (lumora::ISpriteResource* sprites = Sprites())
+    if (lumora::ISpriteResource* sprites = Sprites(entity))
     {
         const int frame = static_cast<int>(entity.frame);
         metrics.size = sprites->GetRadius(entity.spriteSet, frame) * entity.scale;
@@ -319,7 +319,7 @@ void DrawPodLight(Entity& entity, lumora::IView& view, float scrollX, float fact
 
 void DrawChargeLight(Entity& entity, lumora::IView& view, float scrollX, int chargeFrame, float factor)
 {
-    lumora::ISpriteResource* sprites = Sprites();
+    lumora::ISpriteResource* sprites = Sprites(entity);
     if (sprites == nullptr)
         return;
     const int chargeSet = 7;

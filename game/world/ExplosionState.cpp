@@ -10,13 +10,21 @@ namespace
 constexpr int spriteExplosionSmall = 17;
 constexpr int spriteExplosionRock = 18;
 
-// Moves, then animates; the missile is freed on the last frame.
-void MoveAndAnimate(Missile& missile, float step, float lastFrame)
+void ExplosionLight(Entity& entity, lumora::IView& view, float scrollX)
 {
-    missile.Move();
-    if (AnimateForward(missile, step, lastFrame))
-        missile.Free();
+    DrawExplosionLightA(entity, view, scrollX, 1.0f);
 }
+
+void RockExplosionLight(Entity& entity, lumora::IView& view, float scrollX)
+{
+    DrawExplosionLightA(entity, view, scrollX, 1.5f);
+}
+
+// Explosions drift on at the speed they were launched with.
+const AnimationDesign exploding = {spriteExplosionSmall, 0.0f, 0.5f, 30.0f, false, true, &ExplosionLight};
+// Smoke starts part way through the explosion and plays at half speed.
+const AnimationDesign burning = {spriteExplosionSmall, 10.0f, 0.25f, 30.0f, false, true, nullptr};
+const AnimationDesign rockBurst = {spriteExplosionRock, 0.0f, 0.5f, 45.0f, false, true, &RockExplosionLight};
 } // namespace
 
 ExplosionState_Exploding& ExplosionState_Exploding::Instance()
@@ -25,20 +33,9 @@ ExplosionState_Exploding& ExplosionState_Exploding::Instance()
     return instance;
 }
 
-void ExplosionState_Exploding::Enter(Missile& missile)
+const AnimationDesign& ExplosionState_Exploding::Design() const
 {
-    missile.frame = 0.0f;
-    missile.spriteSet = spriteExplosionSmall;
-}
-
-void ExplosionState_Exploding::Update(Missile& missile)
-{
-    MoveAndAnimate(missile, 0.5f, 30.0f);
-}
-
-void ExplosionState_Exploding::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightA(missile, view, scrollX, 1.0f);
+    return exploding;
 }
 
 ExplosionState_Burning& ExplosionState_Burning::Instance()
@@ -47,15 +44,9 @@ ExplosionState_Burning& ExplosionState_Burning::Instance()
     return instance;
 }
 
-void ExplosionState_Burning::Enter(Missile& missile)
+const AnimationDesign& ExplosionState_Burning::Design() const
 {
-    missile.frame = 10.0f;
-    missile.spriteSet = spriteExplosionSmall;
-}
-
-void ExplosionState_Burning::Update(Missile& missile)
-{
-    MoveAndAnimate(missile, 0.25f, 30.0f);
+    return burning;
 }
 
 void ExplosionState_Burning::Draw(Missile& missile, lumora::IView& view, float scrollX)
@@ -71,18 +62,7 @@ ExplosionState_ExplosionRock& ExplosionState_ExplosionRock::Instance()
     return instance;
 }
 
-void ExplosionState_ExplosionRock::Enter(Missile& missile)
+const AnimationDesign& ExplosionState_ExplosionRock::Design() const
 {
-    missile.frame = 0.0f;
-    missile.spriteSet = spriteExplosionRock;
-}
-
-void ExplosionState_ExplosionRock::Update(Missile& missile)
-{
-    MoveAndAnimate(missile, 0.5f, 45.0f);
-}
-
-void ExplosionState_ExplosionRock::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawExplosionLightA(missile, view, scrollX, 1.5f);
+    return rockBurst;
 }

@@ -4,8 +4,11 @@
 #include "engine/system/PerformanceProfiler.h"
 #include "game/world/MissileState.h"
 
-MissileManager::MissileManager(std::uint32_t count) : count(count), missiles(new Missile[count])
+MissileManager::MissileManager(World& world, std::uint32_t count, std::uint32_t firstId)
+    : count(count), firstId(firstId), missiles(new Missile[count])
 {
+    for (std::uint32_t i = 0; i < count; ++i)
+        missiles[i].SetWorld(world);
 }
 
 Entity* MissileManager::GetEntity(std::uint32_t index)

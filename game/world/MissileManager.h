@@ -12,14 +12,16 @@ namespace lumora
 {
 class IView;
 }
+class World;
 
 class MissileManager : public IEntityManager
 {
 public:
-    // All missiles are built in one block, so their register indices are consecutive.
-    explicit MissileManager(std::uint32_t count);
+    // All missiles are built in one block, in world, with the ids firstId onwards.
+    MissileManager(World& world, std::uint32_t count, std::uint32_t firstId);
 
     std::uint32_t GetCount() override { return count; }
+    std::uint32_t GetFirstId() override { return firstId; }
     Entity* GetEntity(std::uint32_t index) override;
     Missile& GetMissile(std::uint32_t index) { return missiles[index]; }
     // The lowest-index free missile, or null when every one is in use.
@@ -38,5 +40,6 @@ public:
 private:
     lumora::RandomNumberGenerator random;
     std::uint32_t count;
+    std::uint32_t firstId;
     std::unique_ptr<Missile[]> missiles;
 };

@@ -6,7 +6,7 @@
 #include "engine/graphics/RenderStyle.h"
 #include "engine/resources/ISpriteResource.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
+#include "game/world/Difficulty.h"
 
 namespace
 {
@@ -21,24 +21,29 @@ struct NebulaGeometry
     float speed;
 };
 
-NebulaGeometry GeometryOf(const Nebula& nebula, std::size_t index)
+NebulaGeometry GeometryOf(const Nebula& nebula, std::size_t index, lumora::ISpriteResource* sprites,
+                          float gameSpeed)
 {
     const float depth = static_cast<float>(index) / 100.0f;
     NebulaGeometry g;
     g.scale = 6.0f + 3.75f * depth;
     g.width = 0.0f;
     g.height = 0.0f;
-    World& world = World::Get();
-    if (lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource())
+    if (sprites != nullptr)
     {
         const int frame = static_cast<int>(nebula.frame);
         g.width = static_cast<float>(sprites->GetSpriteWidth(nebulaSprite, frame));
         g.height = static_cast<float>(sprites->GetSpriteHeight(nebulaSprite, frame));
     }
-    g.speed = 12.0f * world.GetDifficulty().gameSpeed * (0.35f + 0.65f * depth);
+    g.speed = 12.0f * gameSpeed * (0.35f + 0.65f * depth);
     return g;
 }
 } // namespace
+
+Nebulae::Nebulae(lumora::IGameServices& services, const Difficulty& difficulty)
+    : services(services), difficulty(difficulty)
+{
+}
 
 void Nebulae::Update()
 {
@@ -51,7 +56,7 @@ void Nebulae::Update()
             n.frame = 5.0f * random.Range(0.0f, 1.0f);
             n.rotation = 360.0f * random.Range(0.0f, 1.0f);
             n.brightness = random.Range(0.0f, 1.0f);
-            const NebulaGeometry g = GeometryOf(n, i);
+            const NebulaGeometry g = GeometryOf(n, i, services.GetSpriteResource(), difficulty.gameSpeed);
             n.y =
                 random.Range(0.0f, 1.0f) * (playfieldHeight + 2.0f * g.scale * g.height) - g.scale * g.height;
             n.x = random.Range(0.0f, 1.0f) * (playfieldWidth + 2.0f * g.scale * g.width) - g.scale * g.width;
@@ -62,7 +67,7 @@ void Nebulae::Update()
     for (std::size_t i = 0; i < nebulae.size(); ++i)
     {
         Nebula& n = nebulae[i];
-        const NebulaGeometry g = GeometryOf(n, i);
+        const NebulaGeometry g = GeometryOf(n, i, services.GetSpriteResource(), difficulty.gameSpeed);
         n.vx = 0.0f;
         n.vy = g.speed;
         n.Move();

@@ -8,8 +8,10 @@
 
 namespace lumora
 {
+class IGameServices;
 class IView;
-}
+} // namespace lumora
+struct Difficulty;
 
 class Nebula : public PhysicsPoint
 {
@@ -27,6 +29,9 @@ class Nebulae
 public:
     static constexpr unsigned int nebulaCount = 100;
 
+    // The nebulae take their sizes from the services' sprites and their speed from the difficulty in force.
+    Nebulae(lumora::IGameServices& services, const Difficulty& difficulty);
+
     // Creates and places the nebulae on the first call, then moves them all.
     void Update();
     void Draw(lumora::IView& view, float scrollX);
@@ -34,6 +39,8 @@ public:
     std::vector<Nebula>& GetNebulae() { return nebulae; }
 
 private:
+    lumora::IGameServices& services;
+    const Difficulty& difficulty;
     // A nebula's index fixes its depth: index / 100.
     std::vector<Nebula> nebulae;
     lumora::RandomNumberGenerator random;

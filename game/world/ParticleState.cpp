@@ -21,15 +21,21 @@ constexpr int spriteJet = 9;
 constexpr int spriteFireworkGreen = 15;
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
 
+// Fire burns out, or leaves the playfield, and is gone; exhaust likewise, at the pace the ship sets.
+const AnimationDesign fireball = {spriteFireball, 0.0f, 0.25f, 30.0f, true, true, &DrawFireballLight};
+const AnimationDesign shrapnelFireball = {spriteFireball, 0.0f, 0.5f, 30.0f, true, true, &DrawFireballLight};
+const AnimationDesign jet = {spriteJet, 0.0f, 0.0f, 23.0f, true, true, &DrawJetLight};
+const AnimationDesign firework = {spriteFireworkGreen, 9.0f, 0.25f, 22.0f, false, true, nullptr};
+
 // Particles draw from the shrapnel pool's generator, in the order the states list them.
-float Random()
+float Random(const Missile& missile)
 {
-    return World::Get().GetShrapnel().GetRandom().Range(0.0f, 1.0f);
+    return missile.GetWorld().GetShrapnel().GetRandom().Range(0.0f, 1.0f);
 }
 
-float GameSpeed()
+float GameSpeed(const Missile& missile)
 {
-    return World::Get().GetDifficulty().gameSpeed;
+    return missile.GetWorld().GetDifficulty().gameSpeed;
 }
 
 void PlaceOnParent(Missile& missile)
@@ -76,24 +82,17 @@ ParticleState_FireballTiny& ParticleState_FireballTiny::Instance()
 void ParticleState_FireballTiny::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
-    missile.spriteSet = spriteFireball;
-    missile.frame = 10.0f * Random();
-    const float speed = 3.0f * GameSpeed() + Random() * 3.0f * GameSpeed();
-    SetRandomDirection(missile, Random(), speed);
+    MissileState_AnimateThenFree::Enter(missile);
+    // A random start, so that the fireballs of one burst do not pulse as one.
+    missile.frame = 10.0f * Random(missile);
+    const float speed = 3.0f * GameSpeed(missile) + Random(missile) * 3.0f * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
     InheritVelocity(missile);
 }
 
-void ParticleState_FireballTiny::Update(Missile& missile)
+const AnimationDesign& ParticleState_FireballTiny::Design() const
 {
-    if (AnimateForward(missile, 0.25f, 30.0f) || !IsInPlayfield(missile))
-        missile.Free();
-    else
-        missile.Move();
-}
-
-void ParticleState_FireballTiny::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawFireballLight(missile, view, scrollX);
+    return fireball;
 }
 
 ParticleState_ShrapnelExplosion& ParticleState_ShrapnelExplosion::Instance()
@@ -104,16 +103,12 @@ ParticleState_ShrapnelExplosion& ParticleState_ShrapnelExplosion::Instance()
 
 void ParticleState_ShrapnelExplosion::Enter(Missile& missile)
 {
-    missile.frame = 0.0f;
-    missile.spriteSet = spriteFireball;
+    MissileState_AnimateThenFree::Enter(missile);
 }
 
-void ParticleState_ShrapnelExplosion::Update(Missile& missile)
+const AnimationDesign& ParticleState_ShrapnelExplosion::Design() const
 {
-    if (AnimateForward(missile, 0.5f, 30.0f) || !IsInPlayfield(missile))
-        missile.Free();
-    else
-        missile.Move();
+    return shrapnelFireball;
 }
 
 ParticleState_Shrapnel& ParticleState_Shrapnel::Instance()
@@ -126,9 +121,9 @@ void ParticleState_Shrapnel::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
     missile.spriteSet = spriteShrapnel;
-    missile.frame = 48.0f * Random();
-    const float speed = 2.0f * GameSpeed() + Random() * 10.0f * GameSpeed();
-    SetRandomDirection(missile, Random(), speed);
+    missile.frame = 48.0f * Random(missile);
+    const float speed = 2.0f * GameSpeed(missile) + Random(missile) * 10.0f * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
     InheritVelocity(missile);
     missile.timer = 2.5f;
 }
@@ -166,9 +161,9 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     if (parent == nullptr)
         return;
     missile.spriteSet = spriteShrapnel;
-    missile.frame = 48.0f * Random();
+    missile.frame = 48.0f * Random(missile);
 
-    World& world = World::Get();
+    World& world = missile.GetWorld();
     lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
     lumora::ICollisionChecker* checker = world.GetCollisionChecker();
     const int parentSet = parent->GetSpriteSet();
@@ -192,12 +187,12 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     float oy = 0.0f;
     for (int attempt = 0; attempt < candidatePoints && !onSprite; ++attempt)
     {
-        ox = (Random() * w - hx) * parentScale;
-        oy = (Random() * h - hy) * parentScale;
+        ox = (Random(missile) * w - hx) * parentScale;
+        oy = (Random(missile) * h - hy) * parentScale;
         missile.x = parent->x + ox;
         missile.y = parent->y + oy;
         if (attempt == 0)
-            missile.timer = 2.0f * Random() + 1.0f;
+            missile.timer = 2.0f * Random(missile) + 1.0f;
         onSprite = checker->PointInSprite(parentSet, parentFrame, parentScale, ox, oy);
     }
     if (!onSprite)
@@ -205,8 +200,8 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
         missile.Free();
         return;
     }
-    missile.vx = (ox / w) * 2.0f * 0.5f * GameSpeed();
-    missile.vy = (oy / h) * 2.0f * 0.5f * GameSpeed();
+    missile.vx = (ox / w) * 2.0f * 0.5f * GameSpeed(missile);
+    missile.vy = (oy / h) * 2.0f * 0.5f * GameSpeed(missile);
     InheritVelocity(missile);
 }
 
@@ -220,12 +215,12 @@ void ParticleState_RockShrapnel::Enter(Missile& missile)
 {
     PlaceOnParent(missile);
     missile.spriteSet = spriteRocks;
-    missile.frame = 160.0f * Random();
-    const float speed = 0.5f * GameSpeed() + Random() * 2.5f * GameSpeed();
-    SetRandomDirection(missile, Random(), speed);
+    missile.frame = 160.0f * Random(missile);
+    const float speed = 0.5f * GameSpeed(missile) + Random(missile) * 2.5f * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
     missile.scale = 0.6f;
     InheritVelocity(missile);
-    missile.timer = 1.5f + 3.5f * Random();
+    missile.timer = 1.5f + 3.5f * Random(missile);
 }
 
 void ParticleState_RockShrapnel::Update(Missile& missile)
@@ -273,27 +268,25 @@ void ParticleState_PlayerJet::Enter(Missile& missile)
         missile.vx = missile.parent->vx;
         missile.vy = missile.parent->vy;
     }
-    missile.spriteSet = spriteJet;
-    missile.frame = 0.0f;
+    MissileState_AnimateThenFree::Enter(missile);
 }
 
-void ParticleState_PlayerJet::Update(Missile& missile)
+const AnimationDesign& ParticleState_PlayerJet::Design() const
 {
-    // The timer is the animation step here.
-    if (AnimateForward(missile, missile.timer, 23.0f) || !IsInPlayfield(missile))
-    {
-        missile.Free();
-        return;
-    }
-    // The flame follows the ship sideways.
+    return jet;
+}
+
+// The timer is the animation step here.
+float ParticleState_PlayerJet::Step(Missile& missile) const
+{
+    return missile.timer;
+}
+
+// The flame follows the ship sideways.
+void ParticleState_PlayerJet::Steer(Missile& missile) const
+{
     if (missile.parent != nullptr)
         missile.vx = missile.parent->vx;
-    missile.Move();
-}
-
-void ParticleState_PlayerJet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawJetLight(missile, view, scrollX);
 }
 
 ParticleState_Firework& ParticleState_Firework::Instance()
@@ -302,21 +295,15 @@ ParticleState_Firework& ParticleState_Firework::Instance()
     return instance;
 }
 
-void ParticleState_Firework::Enter(Missile& missile)
+const AnimationDesign& ParticleState_Firework::Design() const
 {
-    missile.frame = 9.0f;
-    missile.spriteSet = spriteFireworkGreen;
+    return firework;
 }
 
-void ParticleState_Firework::Update(Missile& missile)
+// Sparks fall.
+void ParticleState_Firework::Steer(Missile& missile) const
 {
-    if (AnimateForward(missile, 0.25f, 22.0f))
-    {
-        missile.Free();
-        return;
-    }
-    missile.vy += 0.1f; // gravity
-    missile.Move();
+    missile.vy += 0.1f;
 }
 
 void ParticleState_Firework::DrawLights(Missile& missile, lumora::IView& view, float scrollX)

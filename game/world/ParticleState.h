@@ -1,17 +1,18 @@
 // Debris, fire and exhaust: the particle states, all living in the world's shrapnel pool.
 #pragma once
 
-#include "game/world/MissileState.h"
+#include "game/world/MissileState_AnimateThenFree.h"
 
 // A small fireball flung out in a random direction.
-class ParticleState_FireballTiny : public MissileState
+class ParticleState_FireballTiny : public MissileState_AnimateThenFree
 {
 public:
     static ParticleState_FireballTiny& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
     float GetMass() override { return 20.0f; }
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
 // What a shrapnel piece turns into: a fireball where it was.
@@ -20,7 +21,9 @@ class ParticleState_ShrapnelExplosion : public ParticleState_FireballTiny
 public:
     static ParticleState_ShrapnelExplosion& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
 // A spinning piece of debris that bursts into a fireball after 2.5 seconds or on any hit.
@@ -58,22 +61,27 @@ public:
 };
 
 // Engine exhaust; the ship sets its speed, frame, animation step (timer) and place after launch.
-class ParticleState_PlayerJet : public MissileState
+class ParticleState_PlayerJet : public MissileState_AnimateThenFree
 {
 public:
     static ParticleState_PlayerJet& Instance();
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
     float GetMass() override { return 20.0f; }
+
+protected:
+    const AnimationDesign& Design() const override;
+    float Step(Missile& missile) const override;
+    void Steer(Missile& missile) const override;
 };
 
 // A falling spark; sprite set 15 glows green, 16 (set by its launcher) orange.
-class ParticleState_Firework : public MissileState
+class ParticleState_Firework : public MissileState_AnimateThenFree
 {
 public:
     static ParticleState_Firework& Instance();
-    void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
+    void Steer(Missile& missile) const override;
 };

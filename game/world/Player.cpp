@@ -32,9 +32,9 @@ constexpr float oneHitDamage = 1000000.0f;
 constexpr float extraLifeScore = 25000.0f;
 constexpr float pi = 3.14159265358979f;
 
-lumora::ISoundPlayer* SoundPlayer()
+lumora::ISoundPlayer* SoundPlayer(const Player& ship)
 {
-    return World::Get().GetServices().GetSoundPlayer();
+    return ship.GetWorld().GetServices().GetSoundPlayer();
 }
 
 // The larger of a control's two bindings, 0 to 1.
@@ -64,7 +64,7 @@ Player::Player() : state(&PlayerState_NotInUse::Instance())
 
 void Player::Init(float baseFrame_, std::uint32_t index_)
 {
-    const Difficulty& difficulty = World::Get().GetDifficulty();
+    const Difficulty& difficulty = GetWorld().GetDifficulty();
     ResetShip();
     shownEnergy = 0.0f;
     baseFrame = baseFrame_;
@@ -90,7 +90,7 @@ void Player::ResetShip()
 
 void Player::PrepareSpawn()
 {
-    const float thrust = World::Get().GetDifficulty().playerThrust;
+    const float thrust = GetWorld().GetDifficulty().playerThrust;
     ResetShip();
     x = playfieldWidth / 2.0f;
     y = playfieldHeight + 50.0f * thrust;
@@ -114,8 +114,8 @@ void Player::Regenerate(float amount)
 
 void Player::ReadControls(bool flyIn)
 {
-    lumora::ICustomControls* controls = World::Get().GetServices().GetCustomControls();
-    const float thrust = World::Get().GetDifficulty().playerThrust;
+    lumora::ICustomControls* controls = GetWorld().GetServices().GetCustomControls();
+    const float thrust = GetWorld().GetDifficulty().playerThrust;
 
     float ax = 0.0f;
     float ay = 0.0f;
@@ -155,7 +155,7 @@ void Player::ReadBomb(bool held)
         }
         if (charge < maxCharge)
         {
-            if (lumora::ISoundPlayer* player = SoundPlayer())
+            if (lumora::ISoundPlayer* player = SoundPlayer(*this))
                 player->PlayLoop(3, SoundShield, charge * 10.0f / 100.0f + 5.0f,
                                  charge * 0.2f / 100.0f + 0.6f);
         }
@@ -165,12 +165,12 @@ void Player::ReadBomb(bool held)
         return;
 
     // Released: the bomb goes when there is room for it; otherwise the charge waits for the next frame.
-    Missile* bomb = World::Get().GetPlayerMissiles().FindFree();
+    Missile* bomb = GetWorld().GetPlayerMissiles().FindFree();
     if (bomb == nullptr)
         return;
     Launch(*bomb, *this, PlayerShotState_Blast::Instance());
     bomb->timer = charge * PlayerShotState_Blast::maxPower / 100.0f;
-    if (lumora::ISoundPlayer* player = SoundPlayer())
+    if (lumora::ISoundPlayer* player = SoundPlayer(*this))
     {
         const float volume = charge * 30.0f / 100.0f + 20.0f;
         player->PlaySound(index, SoundPlayerShot, volume, 1.0f - charge * 0.2f / 100.0f);
@@ -195,13 +195,13 @@ void Player::ReadCannons(bool held, bool bombHeld)
         Regenerate(0.3f);
     if (fireCooldown == 0 && burstLeft != 0)
     {
-        MissileManager& pool = World::Get().GetPlayerMissiles();
+        MissileManager& pool = GetWorld().GetPlayerMissiles();
         if (energy >= 1.0f)
         {
             if (Missile* bullet = pool.FindFree())
             {
                 Launch(*bullet, *this, PlayerShotState_TwinBullet::Instance());
-                fireCooldown = World::Get().GetDifficulty().playerFireDelay;
+                fireCooldown = GetWorld().GetDifficulty().playerFireDelay;
                 --burstLeft;
                 energy = std::max(energy - 1.0f, 0.0f);
             }
@@ -225,7 +225,7 @@ void Player::LaunchJets(float ay, bool flyIn)
     // The two nozzles sit at different distances from the centre line.
     const float nozzleX[] = {18.0f * c, -21.0f * c};
 
-    MissileManager& shrapnel = World::Get().GetShrapnel();
+    MissileManager& shrapnel = GetWorld().GetShrapnel();
     for (float offsetX : nozzleX)
     {
         Missile* jet = shrapnel.FindFree();
@@ -251,7 +251,7 @@ void Player::Bank()
         return;
     }
 
-    const float thrust = World::Get().GetDifficulty().playerThrust;
+    const float thrust = GetWorld().GetDifficulty().playerThrust;
     const int target = static_cast<int>(std::min(std::max(vx / (thrust * 10.0f) * 12.0f, -12.0f), 12.0f));
     int current = static_cast<int>(frame) / 2;
     if (current > bankSteps / 2)
@@ -268,7 +268,7 @@ void Player::UpdateHitFlash()
 {
     if (charge == 0.0f)
     {
-        if (lumora::ISoundPlayer* player = SoundPlayer())
+        if (lumora::ISoundPlayer* player = SoundPlayer(*this))
             player->PlayLoop(3, SoundShield, hitFlash * 37.0f / 100.0f, 1.0f);
     }
     hitFlash = std::max(hitFlash - 3.0f, 0.0f);
@@ -281,8 +281,8 @@ void Player::AddScore(std::uint32_t points)
     if (score >= nextLifeScore)
     {
         ++lives;
-        nextLifeScore += static_cast<std::uint32_t>(
-            std::lround(World::Get().GetDifficulty().scoreFactor * extraLifeScore));
+        nextLifeScore +=
+            static_cast<std::uint32_t>(std::lround(GetWorld().GetDifficulty().scoreFactor * extraLifeScore));
     }
 }
 
@@ -308,7 +308,7 @@ void Player::Update()
 
 int Player::GetChargeFrame() const
 {
-    return 3 + static_cast<int>(World::Get().GetFrameCount() % 6);
+    return 3 + static_cast<int>(GetWorld().GetFrameCount() % 6);
 }
 
 void Player::Draw(lumora::IView& view, float scrollX)
@@ -337,7 +337,7 @@ void Player::OnCollision(Entity&, float damage)
     // again.
     if (!(damage > 0.0f) || !state->IsCollidable())
         return;
-    if (World::Get().GetDifficulty().oneHitMode)
+    if (GetWorld().GetDifficulty().oneHitMode)
         damage = oneHitDamage;
     hitFlash = std::min(std::max(40.0f + energy / 100.0f * 60.0f, 40.0f), 100.0f);
     energy -= damage;
@@ -355,5 +355,5 @@ float Player::GetMass()
 
 float Player::GetDamage()
 {
-    return World::Get().GetDifficulty().oneHitMode ? oneHitRamDamage : energy;
+    return GetWorld().GetDifficulty().oneHitMode ? oneHitRamDamage : energy;
 }

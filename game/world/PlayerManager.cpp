@@ -87,6 +87,12 @@ void DrawScoreText(lumora::IView& view, float w, float h, const std::string& tex
 }
 } // namespace
 
+PlayerManager::PlayerManager(World& world) : world(world)
+{
+    for (Player& ship : ships)
+        ship.SetWorld(world);
+}
+
 Entity* PlayerManager::GetEntity(std::uint32_t index)
 {
     return index < shipCount ? &ships[index] : nullptr;
@@ -123,7 +129,6 @@ void PlayerManager::DrawLights(lumora::IView& view, float scrollX)
 void PlayerManager::DrawHud(lumora::IView& view)
 {
     lumora::CodeBlockTimer block("PlayerManager Hud");
-    World& world = World::Get();
     const float w = world.GetViewWidth();
     const float h = world.GetViewHeight();
     Player& ship = ships[0];
@@ -159,7 +164,7 @@ void PlayerManager::DrawHud(lumora::IView& view)
 
 float PlayerManager::GetCameraTarget()
 {
-    const float viewWidth = World::Get().GetViewWidth();
+    const float viewWidth = world.GetViewWidth();
     const bool present = ships[0].state->IsShipPresent() || ships[1].state->IsShipPresent();
     const float sx = present ? ships[0].x : playfieldWidth / 2.0f;
     return (playfieldWidth - viewWidth) * (sx - 50.0f) / 1980.0f;
@@ -177,7 +182,7 @@ void PlayerManager::EndLevel()
 
 PlayerManager::HiscoreResult PlayerManager::StoreHiscore()
 {
-    lumora::IGameConfig* config = World::Get().GetServices().GetGameConfig();
+    lumora::IGameConfig* config = world.GetServices().GetGameConfig();
     if (config == nullptr)
         return HiscoreResult::NotBeaten;
     const std::int64_t hiscore = ReadHiscore(config);

@@ -8,13 +8,18 @@ namespace lumora
 {
 class IView;
 }
+class World;
 
 class PlayerManager : public IEntityManager
 {
 public:
     static constexpr std::uint32_t shipCount = 2;
 
+    explicit PlayerManager(World& world);
+
     std::uint32_t GetCount() override { return shipCount; }
+    // The ships take the first ids of their world.
+    std::uint32_t GetFirstId() override { return 0; }
     Entity* GetEntity(std::uint32_t index) override;
     Player& GetPlayer(std::uint32_t index) { return ships[index]; }
 
@@ -39,5 +44,6 @@ public:
     HiscoreResult StoreHiscore();
 
 private:
+    World& world;
     Player ships[shipCount];
 };

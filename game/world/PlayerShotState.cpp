@@ -16,14 +16,15 @@ namespace
 // The guns sit this far above the ship's centre.
 constexpr float gunOffsetY = 48.0f;
 
-float GameSpeed()
+float GameSpeed(const Missile& missile)
 {
-    return World::Get().GetDifficulty().gameSpeed;
+    return missile.GetWorld().GetDifficulty().gameSpeed;
 }
 
-void PlayShotSound(unsigned int channel, unsigned int soundId, float volume, float pitch)
+void PlayShotSound(const Missile& missile, unsigned int channel, unsigned int soundId, float volume,
+                   float pitch)
 {
-    if (lumora::ISoundPlayer* player = World::Get().GetServices().GetSoundPlayer())
+    if (lumora::ISoundPlayer* player = missile.GetWorld().GetServices().GetSoundPlayer())
         player->PlaySound(channel, soundId, volume, pitch);
 }
 
@@ -44,6 +45,12 @@ struct SubBomb
 };
 constexpr SubBomb subBombs[] = {
     {-0.25f, 0.6f, 0.15f}, {-0.125f, 0.85f, 0.2f}, {0.125f, 0.85f, 0.2f}, {0.25f, 0.6f, 0.15f}};
+
+// The flash is carried by the ship, which places it at the guns every frame.
+const AnimationDesign muzzleFlash = {
+    SpritePlayershotBlast, 9.0f, 0.5f, 12.0f, false, false, &DrawBlueShotLight,
+};
+const AnimationDesign spentShot = {SpritePlayershotBlast, 9.0f, 0.5f, 22.0f, false, true, &DrawBlueShotLight};
 } // namespace
 
 PlayerShotState_TwinBullet& PlayerShotState_TwinBullet::Instance()
@@ -55,17 +62,17 @@ PlayerShotState_TwinBullet& PlayerShotState_TwinBullet::Instance()
 void PlayerShotState_TwinBullet::Enter(Missile& missile)
 {
     if (Player* ship = dynamic_cast<Player*>(missile.parent))
-        PlayShotSound(ship->index, SoundPlayerShot, 25.0f, 1.0f);
+        PlayShotSound(missile, ship->index, SoundPlayerShot, 25.0f, 1.0f);
     PlaceAtGuns(missile);
     missile.spriteSet = SpritePlayerShot;
     missile.frame = 3.0f;
     missile.vx = 0.0f;
-    missile.vy = -24.0f * GameSpeed();
+    missile.vy = -24.0f * GameSpeed(missile);
 }
 
 void PlayerShotState_TwinBullet::Update(Missile& missile)
 {
-    if (World::Get().GetFrameCount() % 2 == 0)
+    if (missile.GetWorld().GetFrameCount() % 2 == 0)
         missile.frame = static_cast<int>(missile.frame) == 2 ? 3.0f : 2.0f;
     missile.Move();
     if (missile.y < -120.0f)
@@ -92,33 +99,24 @@ PlayerShotState_MuzzleFlash& PlayerShotState_MuzzleFlash::Instance()
     return instance;
 }
 
+const AnimationDesign& PlayerShotState_MuzzleFlash::Design() const
+{
+    return muzzleFlash;
+}
+
 void PlayerShotState_MuzzleFlash::Enter(Missile& missile)
 {
+    MissileState_AnimateThenFree::Enter(missile);
+    Steer(missile);
+}
+
+void PlayerShotState_MuzzleFlash::Steer(Missile& missile) const
+{
+    if (missile.parent == nullptr)
+        return;
     PlaceAtGuns(missile);
-    missile.spriteSet = SpritePlayershotBlast;
-    missile.frame = 9.0f;
-    if (missile.parent != nullptr)
-    {
-        missile.vx = missile.parent->vx;
-        missile.vy = missile.parent->vy;
-    }
-}
-
-void PlayerShotState_MuzzleFlash::Update(Missile& missile)
-{
-    if (missile.parent != nullptr)
-    {
-        PlaceAtGuns(missile);
-        missile.vx = missile.parent->vx;
-        missile.vy = missile.parent->vy;
-    }
-    if (AnimateForward(missile, 0.5f, 12.0f))
-        missile.Free();
-}
-
-void PlayerShotState_MuzzleFlash::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawBlueShotLight(missile, view, scrollX);
+    missile.vx = missile.parent->vx;
+    missile.vy = missile.parent->vy;
 }
 
 PlayerShotState_TwinBulletExplosion& PlayerShotState_TwinBulletExplosion::Instance()
@@ -127,13 +125,17 @@ PlayerShotState_TwinBulletExplosion& PlayerShotState_TwinBulletExplosion::Instan
     return instance;
 }
 
+const AnimationDesign& PlayerShotState_TwinBulletExplosion::Design() const
+{
+    return spentShot;
+}
+
 void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
 {
-    missile.frame = 9.0f;
-    missile.spriteSet = SpritePlayershotBlast;
+    MissileState_AnimateThenFree::Enter(missile);
     if (missile.vy >= 0.0f)
     {
-        const float limit = 24.0f * GameSpeed() * 0.25f;
+        const float limit = 24.0f * GameSpeed(missile) * 0.25f;
         missile.ClampVelocity(limit, limit);
     }
     else
@@ -142,20 +144,7 @@ void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
         missile.vx = -missile.vx * 0.25f;
         missile.vy = -missile.vy * 0.25f;
     }
-    PlayShotSound(3, SoundPlasmaHit, 25.0f, 1.0f);
-}
-
-void PlayerShotState_TwinBulletExplosion::Update(Missile& missile)
-{
-    if (AnimateForward(missile, 0.5f, 22.0f))
-        missile.Free();
-    else
-        missile.Move();
-}
-
-void PlayerShotState_TwinBulletExplosion::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
-{
-    DrawBlueShotLight(missile, view, scrollX);
+    PlayShotSound(missile, 3, SoundPlasmaHit, 25.0f, 1.0f);
 }
 
 PlayerShotState_Blast& PlayerShotState_Blast::Instance()
@@ -170,7 +159,7 @@ void PlayerShotState_Blast::Enter(Missile& missile)
     missile.spriteSet = SpritePlayershotBlast;
     missile.frame = 3.0f;
     missile.vx = 0.0f;
-    missile.vy = -20.0f * GameSpeed();
+    missile.vy = -20.0f * GameSpeed(missile);
 }
 
 void PlayerShotState_Blast::Update(Missile& missile)
@@ -181,7 +170,7 @@ void PlayerShotState_Blast::Update(Missile& missile)
         missile.Free();
         return;
     }
-    missile.frame = 3.0f + static_cast<float>(World::Get().GetFrameCount() % 6);
+    missile.frame = 3.0f + static_cast<float>(missile.GetWorld().GetFrameCount() % 6);
     missile.Move();
 }
 
@@ -208,9 +197,9 @@ void PlayerShotState_Blast::OnCollision(Missile& missile, Entity&, float damage)
 
     // Strong enough to split: four sub-bombs fan out, and the bomb carries on with less power. A full pool
     // launches fewer pieces but the bomb is weakened all the same.
-    const float gameSpeed = GameSpeed();
+    const float gameSpeed = GameSpeed(missile);
     const float power = missile.timer;
-    MissileManager& pool = World::Get().GetPlayerMissiles();
+    MissileManager& pool = missile.GetWorld().GetPlayerMissiles();
     for (const SubBomb& piece : subBombs)
     {
         Missile* sub = pool.FindFree();

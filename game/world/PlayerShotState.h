@@ -2,7 +2,7 @@
 // splitting bomb.
 #pragma once
 
-#include "game/world/MissileState.h"
+#include "game/world/MissileState_AnimateThenFree.h"
 
 // The cannon shot: flies straight up and is spent by its first hit.
 class PlayerShotState_TwinBullet : public MissileState
@@ -20,26 +20,28 @@ public:
 };
 
 // The flash at the guns; it sticks to the ship for its six frames.
-class PlayerShotState_MuzzleFlash : public MissileState
+class PlayerShotState_MuzzleFlash : public MissileState_AnimateThenFree
 {
 public:
     static PlayerShotState_MuzzleFlash& Instance();
 
     void Enter(Missile& missile) override;
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
+    void Steer(Missile& missile) const override;
 };
 
-// The small burst a spent bullet or bomb turns into. Enemy shot bursts share its Update.
-class PlayerShotState_TwinBulletExplosion : public MissileState
+// The small burst a spent bullet or bomb turns into.
+class PlayerShotState_TwinBulletExplosion : public MissileState_AnimateThenFree
 {
 public:
     static PlayerShotState_TwinBulletExplosion& Instance();
 
     void Enter(Missile& missile) override;
-    // Animates and drifts; frees the missile at the last frame.
-    void Update(Missile& missile) override;
-    void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
+
+protected:
+    const AnimationDesign& Design() const override;
 };
 
 // The charged bomb; its timer is its power. It pierces what it hits, losing power, and splits while strong.

@@ -20,9 +20,9 @@ constexpr float edgeMargin = 50.0f;
 constexpr std::uint32_t explosionEaseFrames = 2 * 45 - 4;
 constexpr std::uint32_t spinOffEaseFrames = 180;
 
-float Thrust()
+float Thrust(const Player& player)
 {
-    return World::Get().GetDifficulty().playerThrust;
+    return player.GetWorld().GetDifficulty().playerThrust;
 }
 
 // Out of play: the ship's own sprite again, for the lives row.
@@ -58,7 +58,7 @@ void PlayerState_Spawning::Enter(Player& player)
 
 void PlayerState_Spawning::Update(Player& player)
 {
-    const float thrust = Thrust();
+    const float thrust = Thrust(player);
     player.ReadControls(true);
     // The climb is fixed; only sideways steering takes effect.
     player.vy = -10.0f * thrust;
@@ -128,9 +128,9 @@ void PlayerState_Exploding::Enter(Player& player)
     SpawnBurst(player, 31.0f, ParticleState_ShrapnelShipShaped::Instance());
     player.spriteSet = SpritePlayerExplosion;
     player.frame = 0.0f;
-    if (lumora::ISoundPlayer* sound = World::Get().GetServices().GetSoundPlayer())
+    if (lumora::ISoundPlayer* sound = player.GetWorld().GetServices().GetSoundPlayer())
         sound->PlaySound(2, SoundExplMedium, 50.0f, 1.0f);
-    World::Get().SetScrollEaseFrames(explosionEaseFrames);
+    player.GetWorld().SetScrollEaseFrames(explosionEaseFrames);
 }
 
 void PlayerState_Exploding::Update(Player& player)
@@ -163,7 +163,7 @@ PlayerState_SpinOff& PlayerState_SpinOff::Instance()
 
 void PlayerState_SpinOff::Update(Player& player)
 {
-    const float thrust = Thrust();
+    const float thrust = Thrust(player);
     player.Decelerate(thrust, 0.0f);
     player.vy -= 0.85f;
     player.ClampVelocity(10.0f * thrust, 18.0f);
@@ -173,5 +173,5 @@ void PlayerState_SpinOff::Update(Player& player)
     // Out of sight it stays present, so the game's end reports the level as ended with a ship alive; the
     // camera eases slowly meanwhile.
     if (!IsInPlayfield(player))
-        World::Get().SetScrollEaseFrames(spinOffEaseFrames);
+        player.GetWorld().SetScrollEaseFrames(spinOffEaseFrames);
 }

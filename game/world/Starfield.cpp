@@ -4,7 +4,7 @@
 #include "engine/display/IView.h"
 #include "engine/graphics/RenderStyle.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
+#include "game/world/Difficulty.h"
 
 #include <cmath>
 
@@ -16,6 +16,10 @@ constexpr float exitY = playfieldHeight + 32.0f;
 constexpr float entryY = -32.0f;
 } // namespace
 
+Starfield::Starfield(const Difficulty& difficulty) : difficulty(difficulty)
+{
+}
+
 void Starfield::Create(std::uint32_t count)
 {
     stars.resize(count);
@@ -24,7 +28,7 @@ void Starfield::Create(std::uint32_t count)
 void Starfield::SetBrightness(Star& star)
 {
     star.brightness = static_cast<std::uint8_t>(std::lround(random.Range(0.0f, 1.0f) * 255.0f));
-    const float gameSpeed = World::Get().GetDifficulty().gameSpeed;
+    const float gameSpeed = difficulty.gameSpeed;
     star.vx = 0.0f;
     star.vy = (4.0f * gameSpeed + 4.0f * gameSpeed * static_cast<float>(star.brightness) / 255.0f) * 0.5f;
 }

@@ -11,6 +11,7 @@ namespace lumora
 {
 class IView;
 }
+struct Difficulty;
 
 class Star : public PhysicsPoint
 {
@@ -22,6 +23,9 @@ public:
 class Starfield
 {
 public:
+    // Star speeds follow the difficulty in force.
+    explicit Starfield(const Difficulty& difficulty);
+
     // Resizes to count stars (not yet placed).
     void Create(std::uint32_t count);
     // A random position in the playfield and a new brightness.
@@ -35,6 +39,7 @@ public:
 private:
     void SetBrightness(Star& star);
 
+    const Difficulty& difficulty;
     std::vector<Star> stars;
     lumora::RandomNumberGenerator random;
 };

@@ -10,20 +10,10 @@
 #include "game/world/EntityHelpers.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <vector>
 
 namespace
 {
-// Live worlds, newest last; the newest is the current one. Destroying any of them, in any order, leaves
-// the newest survivor current.
-std::vector<World*>& LiveWorlds()
-{
-    static std::vector<World*> worlds;
-    return worlds;
-}
-
 // The level's music: track 1 at full volume, faded in over 3 seconds, always from its start.
 constexpr unsigned int levelMusic = 1;
 constexpr unsigned int rockBumpSound = 15;
@@ -56,30 +46,12 @@ void RockRockBump(World& world, Entity& a, Entity& b)
 
 World::World(lumora::IGameServices& services) : services(services)
 {
-    LiveWorlds().push_back(this);
 }
 
-World::~World()
+void World::HoldNewAgents(bool held)
 {
-    std::vector<World*>& worlds = LiveWorlds();
-    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
-}
-
-World& World::Get()
-{
-    assert(!LiveWorlds().empty() && "World::Get() called with no world constructed");
-    return *LiveWorlds().back();
-}
-
-bool World::Exists()
-{
-    return !LiveWorlds().empty();
-}
-
-World& World::CreateProcessWide(lumora::IGameServices& services)
-{
-    static World world(services);
-    return world;
+    agents.SetHeld(held);
+    rocks.SetHeld(held);
 }
 
 void World::Start(std::int32_t level, bool oneHitMode)
@@ -100,7 +72,7 @@ void World::Reset()
     playerMissiles.ResetAll();
     agents.ResetAll();
     rocks.ResetAll();
-    spawnManager.Reset();
+    spawnManager.Reset(*this);
     agentMissiles.ResetAll();
     shrapnel.ResetAll();
     explosions.ResetAll();
@@ -126,7 +98,7 @@ void World::Update()
     playerMissiles.Update("Player Missiles");
     agents.Update("Agents");
     rocks.Update("Agent Rocks");
-    spawnManager.Update();
+    spawnManager.Update(*this);
     agentMissiles.Update("Agent Missiles");
     shrapnel.Update("Shrapnel Missiles");
     explosions.Update("Explosion (Missiles)");

@@ -33,17 +33,11 @@ public:
     static constexpr std::uint32_t collectableCount = 10;
     static constexpr std::uint32_t starCount = 250;
 
-    // The newest world constructed becomes the current one (what Get returns) until it is destroyed.
+    // A world borrows the services for its whole life; any number of worlds may exist at once (tests
+    // make several), each the only context of its own entities.
     explicit World(lumora::IGameServices& services);
-    ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    // The current world; there must be one.
-    static World& Get();
-    static bool Exists();
-    // The game's process-wide world, created on the first call (destroyed at exit).
-    static World& CreateProcessWide(lumora::IGameServices& services);
 
     // Installs the difficulty, resets, starts play and the level's music.
     void Start(std::int32_t difficulty, bool oneHitMode);
@@ -72,6 +66,9 @@ public:
     Starfield& GetStarfield() { return starfield; }
     Nebulae& GetNebulae() { return nebulae; }
 
+    // While held, the agent and rock pools give out no new agent (the fast-forward key).
+    void HoldNewAgents(bool held);
+
     bool IsActive() const { return active; }
     std::uint32_t GetFrameCount() const { return frameCount; }
     float GetScrollX() const { return scrollX; }
@@ -94,18 +91,20 @@ private:
 
     bool active = false;
     std::uint32_t frameCount = 0;
-    PlayerManager players;
-    MissileManager playerMissiles{playerMissileCount};
-    AgentManager agents{agentCount};
-    AgentManager rocks{rockCount};
+    // Each pool's id range follows the one before it: the collision checker orders boxes that open at the
+    // same coordinate by id, so this order is part of how a frame plays.
+    PlayerManager players{*this};
+    MissileManager playerMissiles{*this, playerMissileCount, players.GetEndId()};
+    AgentManager agents{*this, agentCount, playerMissiles.GetEndId()};
+    AgentManager rocks{*this, rockCount, agents.GetEndId()};
     AgentSpawnManager spawnManager;
-    MissileManager agentMissiles{agentMissileCount};
-    MissileManager shrapnel{shrapnelCount};
-    MissileManager explosions{explosionCount};
-    MissileManager collectables{collectableCount};
+    MissileManager agentMissiles{*this, agentMissileCount, rocks.GetEndId()};
+    MissileManager shrapnel{*this, shrapnelCount, agentMissiles.GetEndId()};
+    MissileManager explosions{*this, explosionCount, shrapnel.GetEndId()};
+    MissileManager collectables{*this, collectableCount, explosions.GetEndId()};
     ClusteredCollisionCheckerElastic collisionChecker{*this};
-    Starfield starfield;
-    Nebulae nebulae;
+    Starfield starfield{difficulty};
+    Nebulae nebulae{services, difficulty};
     float scrollX = 0.0f;
     float lastScrollX = 0.0f;
     float lastViewWidth = 0.0f;

@@ -47,7 +47,7 @@ public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
     std::vector<int> spawnFrames;
     int frame = 0;
-    void Spawn(lumora::RandomNumberGenerator&) override { spawnFrames.push_back(frame); }
+    void Spawn(World&, lumora::RandomNumberGenerator&) override { spawnFrames.push_back(frame); }
 };
 
 class SpawnerTest : public ::testing::Test
@@ -61,11 +61,11 @@ protected:
     // Runs the wave until it finishes (at most limit updates); returns the number of updates.
     int RunWave(CountingWave& wave, int limit = 1000)
     {
-        wave.Reset();
+        wave.Reset(world);
         while (!wave.finished && wave.frame < limit)
         {
             ++wave.frame;
-            wave.Update(rng);
+            wave.Update(world, rng);
         }
         return wave.frame;
     }
@@ -73,7 +73,7 @@ protected:
     void StepSchedule(float t)
     {
         services.soundPlayer.musicOffset = t;
-        world.GetSpawnManager().Update();
+        world.GetSpawnManager().Update(world);
     }
     int AgentsInUse()
     {
@@ -140,8 +140,8 @@ TEST_F(SpawnerTest, DiagonalWavesFlyTowardsTheMiddleFromEitherSide)
     {
         world.GetAgents().ResetAll();
         AgentSpawner_Interceptor_DiagonalFlipUp wave(4.0f, 0.5f, 1, c.xMin, c.xMax);
-        wave.Reset();
-        wave.Update(rng);
+        wave.Reset(world);
+        wave.Update(world, rng);
         Agent& agent = world.GetAgents().GetAgent(0);
         ASSERT_EQ(agent.state, &AgentState_Interceptor_FlyingDown::Instance());
         EXPECT_EQ(agent.vx > 0.0f, c.flyingRight) << c.xMin << "-" << c.xMax;
@@ -208,8 +208,8 @@ TEST_F(SpawnerTest, EachInterceptorSpawnerDrawsItsSpeedsAndTurnFromItsOwnRanges)
             for (int i = 0; i < 200; ++i)
             {
                 world.GetAgents().ResetAll();
-                wave->Reset();
-                wave->Update(rng);
+                wave->Reset(world);
+                wave->Update(world, rng);
                 Agent& agent = world.GetAgents().GetAgent(0);
                 ASSERT_EQ(agent.state, &c.firstState());
                 EXPECT_FLOAT_EQ(agent.y, -64.0f);

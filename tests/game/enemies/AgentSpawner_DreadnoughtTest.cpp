@@ -109,9 +109,9 @@ TEST(BossScheduleTest, DreadnoughtSpawnerTakesOverTheLastSlotWhateverItHeld)
         agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
     AgentSpawner_Dreadnought spawner(257.0f, 0.25f, 1, 50.0f, 50.0f);
-    spawner.Reset();
+    spawner.Reset(*game.world);
     lumora::RandomNumberGenerator rng;
-    spawner.Update(rng);
+    spawner.Update(*game.world, rng);
     Agent& last = agents.GetLastAgent();
     EXPECT_EQ(last.state, &AgentState_Dreadnought_FlyingUp::Instance());
     EXPECT_EQ(last.x, 1040.0f);

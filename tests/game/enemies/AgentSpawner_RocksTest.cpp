@@ -24,14 +24,14 @@ TEST_F(HeavyAgentTest, RockFieldDropsOneRockPerIntervalAboveTheTopEdge)
 {
     StartGame(0);
     AgentSpawner_Rocks field(188.0f, 10.0f, 2.0f, 2.4f, 3.2f);
-    field.Reset();
+    field.Reset(*world);
     lumora::RandomNumberGenerator rng;
     AgentManager& rocks = world->GetRocks();
     std::vector<int> drops;
     for (int frame = 0; frame < 11 * 60 && !field.finished; ++frame)
     {
         const std::uint32_t before = InUse(rocks);
-        field.Update(rng);
+        field.Update(*world, rng);
         if (InUse(rocks) > before)
         {
             drops.push_back(frame);
@@ -66,18 +66,18 @@ TEST_F(HeavyAgentTest, RockFieldWaitsWhileANewRockWouldLandOnAnother)
 {
     StartGame(0);
     AgentSpawner_Rocks field(188.0f, 20.0f, 1.0f, 1.5f, 1.9f);
-    field.Reset();
+    field.Reset(*world);
     lumora::RandomNumberGenerator rng;
     AgentManager& rocks = world->GetRocks();
     // One huge rock covering the whole top edge.
-    Agent* blocker = CreateRock(1040.0f, -40.0f, 0.0f, 0.0f, 40.0f, 0.0f);
+    Agent* blocker = CreateRock(*world, 1040.0f, -40.0f, 0.0f, 0.0f, 40.0f, 0.0f);
     ASSERT_NE(blocker, nullptr);
     for (int frame = 0; frame < 180; ++frame)
-        field.Update(rng);
+        field.Update(*world, rng);
     EXPECT_EQ(InUse(rocks), 1u);
     // Once it is gone the field drops on the next frame.
     blocker->Reset();
-    field.Update(rng);
+    field.Update(*world, rng);
     EXPECT_EQ(InUse(rocks), 1u);
 }
 
@@ -102,8 +102,8 @@ TEST_F(HeavyAgentTest, HeavyEnemySpawnersPlaceTheirAgentWhereItEnters)
     };
     for (const auto& c : cases)
     {
-        c.spawner->Reset();
-        c.spawner->Update(rng);
+        c.spawner->Reset(*world);
+        c.spawner->Update(*world, rng);
         Agent* agent = nullptr;
         for (std::uint32_t i = 0; i < c.pool.GetCount(); ++i)
             if (c.pool.GetAgent(i).state == &c.state)
@@ -114,7 +114,7 @@ TEST_F(HeavyAgentTest, HeavyEnemySpawnersPlaceTheirAgentWhereItEnters)
         EXPECT_EQ(agent->y, c.y);
         EXPECT_EQ(agent->vy, c.vy);
         // One agent: the wave ends on its next update.
-        c.spawner->Update(rng);
+        c.spawner->Update(*world, rng);
         EXPECT_TRUE(c.spawner->finished);
     }
 }

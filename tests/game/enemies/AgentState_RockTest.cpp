@@ -38,7 +38,7 @@ TEST_F(HeavyAgentTest, RockSplitsIntoThreeSmallerRocksOnlyWhenLargerThanScaleOne
     {
         world->GetRocks().ResetAll();
         services.soundPlayer.Clear();
-        Agent* rock = CreateRock(1000.0f, 500.0f, 0.5f, 2.0f, c.scale, 85.0f);
+        Agent* rock = CreateRock(*world, 1000.0f, 500.0f, 0.5f, 2.0f, c.scale, 85.0f);
         ASSERT_NE(rock, nullptr);
         EXPECT_FLOAT_EQ(rock->hitPoints, 25.0f * c.scale);
         EXPECT_EQ(rock->frame, 85.0f);
@@ -85,7 +85,7 @@ TEST_F(HeavyAgentTest, RockMassDamageAndOutline)
     for (const auto& c : cases)
     {
         StartGame(0, c.oneHitMode);
-        Agent* rock = CreateRock(500.0f, 500.0f, 0.0f, 2.0f, c.scale, 173.6f);
+        Agent* rock = CreateRock(*world, 500.0f, 500.0f, 0.0f, 2.0f, c.scale, 173.6f);
         ASSERT_NE(rock, nullptr);
         EXPECT_FLOAT_EQ(rock->GetDamage(), c.damage) << "scale " << c.scale << " one-hit " << c.oneHitMode;
         EXPECT_FLOAT_EQ(rock->GetMass(), 62.5f * c.scale * c.scale * c.scale);
@@ -99,7 +99,7 @@ TEST_F(HeavyAgentTest, RockMassDamageAndOutline)
 TEST_F(HeavyAgentTest, RockTumblesWithinItsShapeAndAStoppedRockDriftsDown)
 {
     StartGame(0);
-    Agent* rock = CreateRock(500.0f, 500.0f, 0.0f, 0.0f, 1.2f, 159.9f);
+    Agent* rock = CreateRock(*world, 500.0f, 500.0f, 0.0f, 0.0f, 1.2f, 159.9f);
     ASSERT_NE(rock, nullptr);
     rock->Update();
     EXPECT_EQ(rock->frame, 80.0f);
@@ -118,7 +118,7 @@ TEST_F(HeavyAgentTest, RockSplitIntoAFullPoolDropsTheFragmentsSilently)
 {
     StartGame(0);
     AgentManager& rocks = world->GetRocks();
-    while (CreateRock(100.0f, 100.0f, 0.0f, 1.0f, 0.5f, 0.0f) != nullptr)
+    while (CreateRock(*world, 100.0f, 100.0f, 0.0f, 1.0f, 0.5f, 0.0f) != nullptr)
     {
     }
     EXPECT_EQ(InUse(rocks), rocks.GetCount());
@@ -136,7 +136,7 @@ TEST_F(HeavyAgentTest, RandomRockFramesCoverAllThreeShapes)
     bool seen[3] = {false, false, false};
     for (int i = 0; i < 300; ++i)
     {
-        const float frame = RandomRockFrame();
+        const float frame = RandomRockFrame(*world);
         ASSERT_GE(frame, 0.0f);
         ASSERT_LE(frame, 239.0f);
         EXPECT_EQ(frame, std::trunc(frame));
@@ -161,7 +161,7 @@ TEST_F(HeavyAgentTest, RocksAreTintedBySizeAndTheTurretStandsOnItsRockBase)
     for (const auto& c : cases)
     {
         lumora_test::RecordingView view;
-        Agent* rock = CreateRock(500.0f, 300.0f, 0.0f, 1.0f, c.scale, 12.0f);
+        Agent* rock = CreateRock(*world, 500.0f, 300.0f, 0.0f, 1.0f, c.scale, 12.0f);
         ASSERT_NE(rock, nullptr);
         rock->Draw(view, 100.0f);
         ASSERT_EQ(view.calls.size(), 1u);

@@ -1,7 +1,7 @@
-// Agent arithmetic and rules: banking frames, engine-sound volume, damage and death, F1, the boss energy bar.
+// Agent arithmetic and rules: banking frames, engine-sound volume, damage and death, a held pool, the boss
+// energy bar.
 #include "game/enemies/Agent.h"
 
-#include "engine/input/FixedControlTable.h"
 #include "game/enemies/AgentManager.h"
 #include "game/enemies/AgentState.h"
 #include "game/flow/GameResources.h"
@@ -20,6 +20,8 @@ protected:
     lumora_test::FakeGameServices services;
     World world{services};
     Agent agent;
+
+    void SetUp() override { agent.SetWorld(world); }
 };
 
 struct BankCase
@@ -167,25 +169,26 @@ TEST_F(AgentTest, ResetFreesTheSlotAndClearsEveryScratchValue)
     EXPECT_EQ(agent.scale, 1.0f);
 }
 
-TEST_F(AgentTest, HoldingF1HoldsBackNewAgentsOnly)
+TEST_F(AgentTest, HoldingTheWorldHoldsBackNewAgentsOnly)
 {
     AgentManager& agents = world.GetAgents();
     ScoringState state;
     agents.GetAgent(0).state = &state;
     EXPECT_EQ(agents.GetFreeAgent(), &agents.GetAgent(1));
 
-    services.controlStates.Press(lumora::FixedControlCode::F1);
+    world.HoldNewAgents(true);
     EXPECT_EQ(agents.GetFreeAgent(), nullptr);
+    EXPECT_EQ(world.GetRocks().GetFreeAgent(), nullptr);
     // The agent already in play carries on.
     EXPECT_TRUE(agents.GetAgent(0).state->IsInUse());
 
-    services.controlStates.Release(lumora::FixedControlCode::F1);
+    world.HoldNewAgents(false);
     EXPECT_EQ(agents.GetFreeAgent(), &agents.GetAgent(1));
 }
 
 TEST_F(AgentTest, AFullPoolHasNoFreeAgentAndTheLastSlotIsTheHighest)
 {
-    AgentManager pool(3);
+    AgentManager pool(world, 3, 0);
     ScoringState state;
     for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
         pool.GetAgent(i).state = &state;

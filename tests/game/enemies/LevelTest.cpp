@@ -7,7 +7,6 @@
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/flow/GameResources.h"
-#include "game/world/EntityRegister.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
 #include "support/HeadlessWorld.h"
@@ -44,7 +43,6 @@ protected:
         LevelRun run;
         game.StartWithPilot(level);
         AgentManager& agents = game.world->GetAgents();
-        const std::uint32_t registered = EntityRegister::Get().GetSize();
 
         while (game.frame < lumora_test::levelFrames + 60)
         {
@@ -66,8 +64,6 @@ protected:
             const auto* wave = dynamic_cast<const AgentSpawner_Wave*>(spawner.get());
             run.brought.push_back(wave != nullptr ? wave->spawnsMade : 0u);
         }
-        // Nothing was constructed during play.
-        EXPECT_EQ(EntityRegister::Get().GetSize(), registered);
         return run;
     }
 

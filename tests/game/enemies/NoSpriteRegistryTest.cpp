@@ -41,10 +41,10 @@ protected:
 TEST_F(NoSpriteRegistryTest, RockFieldDropsAtTheTopEdge)
 {
     AgentSpawner_Rocks field(0.0f, 2.0f, 0.5f, 2.0f, 2.0f);
-    field.Reset();
+    field.Reset(world);
     lumora::RandomNumberGenerator rng;
     for (int frame = 0; frame < 60; ++frame)
-        field.Update(rng);
+        field.Update(world, rng);
     const std::vector<Agent*> rocks = InUse(world.GetRocks());
     ASSERT_FALSE(rocks.empty());
     for (Agent* rock : rocks)
@@ -53,7 +53,7 @@ TEST_F(NoSpriteRegistryTest, RockFieldDropsAtTheTopEdge)
 
 TEST_F(NoSpriteRegistryTest, SplitRockFragmentsStartAtItsCentre)
 {
-    Agent* rock = CreateRock(1000.0f, 500.0f, 0.0f, 2.0f, 2.0f, 85.0f);
+    Agent* rock = CreateRock(world, 1000.0f, 500.0f, 0.0f, 2.0f, 2.0f, 85.0f);
     ASSERT_NE(rock, nullptr);
     rock->OnCollision(world.GetPlayers().GetPlayer(0), 1000.0f);
     const std::vector<Agent*> fragments = InUse(world.GetRocks());

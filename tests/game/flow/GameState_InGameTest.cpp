@@ -95,7 +95,7 @@ TEST_F(GameState_InGameTest, EnteringPlaysTheLevelMusicWithoutRestartingItAndCle
     EXPECT_TRUE(inGame().GetDebugText().empty());
 }
 
-TEST_F(GameState_InGameTest, HoldingF1SpeedsTheMusicUpEightfoldUntilReleased)
+TEST_F(GameState_InGameTest, HoldingF1SpeedsTheMusicUpEightfoldAndHoldsBackNewEnemiesUntilReleased)
 {
     const struct
     {
@@ -110,6 +110,9 @@ TEST_F(GameState_InGameTest, HoldingF1SpeedsTheMusicUpEightfoldUntilReleased)
             services.controlStates.Release(code::F1);
         Frame();
         EXPECT_FLOAT_EQ(services.soundPlayer.musicPitch, f.pitch) << f.held;
+        // Both enemy pools: rocks break into new rocks, and gun turrets come from the rock pool.
+        EXPECT_EQ(world.GetAgents().GetFreeAgent() == nullptr, f.held);
+        EXPECT_EQ(world.GetRocks().GetFreeAgent() == nullptr, f.held);
     }
     EXPECT_EQ(host.current, states.InGame);
 }

@@ -2,7 +2,6 @@
 // scaling.
 #include "game/world/EntityHelpers.h"
 
-#include "game/world/EntityRegister.h"
 #include "game/world/MissileManager.h"
 #include "tests/game/world/WorldTestSupport.h"
 
@@ -102,6 +101,7 @@ TEST(EntityHelpersTest, IsInPlayfieldAllowsObjectsOutsideMovingBackIn)
     // The cases lie just inside or outside a 64-unit rock's margin.
     f.services.sprites.AddSet(world_test::rockSet, 240, 64, 64);
     Body body;
+    body.SetWorld(*f.world);
     body.spriteSet = world_test::rockSet;
     for (const PlayfieldCase& c : playfieldCases)
     {
@@ -188,6 +188,7 @@ TEST(EntityHelpersTest, BurstsRoundTheCountAndStopWhenThePoolIsFull)
     WorldFixture f;
     MissileManager& shrapnel = f.world->GetShrapnel();
     Body source;
+    source.SetWorld(*f.world);
     source.x = 300.0f, source.y = 400.0f;
 
     SpawnBurst(source, 2.6f, world_test::TestShotState::Instance());
@@ -205,26 +206,21 @@ TEST(EntityHelpersTest, BurstsRoundTheCountAndStopWhenThePoolIsFull)
     EXPECT_EQ(nullptr, shrapnel.FindFree());
 }
 
-TEST(EntityHelpersTest, PoolsTakeTheLowestFreeSlotAndHoldConsecutiveRegisterIndices)
+TEST(EntityHelpersTest, PoolsTakeTheLowestFreeSlotAndOwnTheirIdRangeAndWorld)
 {
-    MissileManager pool(5);
-    for (std::uint32_t i = 1; i < pool.GetCount(); ++i)
-        EXPECT_EQ(pool.GetMissile(0).registerIndex + i, pool.GetMissile(i).registerIndex);
-    EXPECT_EQ(&pool.GetMissile(3), EntityRegister::Get().Lookup(pool.GetMissile(3).registerIndex));
+    WorldFixture f;
+    MissileManager pool(*f.world, 5, 40);
+    EXPECT_EQ(40u, pool.GetFirstId());
+    EXPECT_EQ(45u, pool.GetEndId());
     EXPECT_EQ(nullptr, pool.GetEntity(5));
+    for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
+        EXPECT_EQ(f.world.get(), &pool.GetMissile(i).GetWorld());
 
     pool.GetMissile(0).SetState(world_test::TestShotState::Instance());
     pool.GetMissile(2).SetState(world_test::TestShotState::Instance());
     EXPECT_EQ(&pool.GetMissile(1), pool.FindFree());
     pool.GetMissile(0).Free();
     EXPECT_EQ(&pool.GetMissile(0), pool.FindFree());
-
-    const std::uint32_t gone = pool.GetMissile(4).registerIndex;
-    {
-        MissileManager other(1);
-        EXPECT_GT(other.GetMissile(0).registerIndex, gone) << "slots are never reused";
-    }
-    EXPECT_EQ(nullptr, EntityRegister::Get().Lookup(EntityRegister::Get().GetSize()));
 }
 
 TEST(EntityHelpersTest, ScoreOfAMissileGoesToItsParent)

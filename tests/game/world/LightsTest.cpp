@@ -104,6 +104,7 @@ TEST(LightsTest, EachLightIsSizedAndColouredBySpriteAndBrightness)
         float GetMass() override { return 0.0f; }
         float GetDamage() override { return 0.0f; }
     } lit;
+    lit.SetWorld(*f.world);
     lit.spriteSet = litSet;
     lit.x = 500.0f;
     lit.y = 300.0f;

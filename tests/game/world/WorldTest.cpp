@@ -61,7 +61,6 @@ TEST(WorldTest, StartResetsThePoolsAndPlaysTheLevelMusic)
 {
     WorldFixture f;
     World& world = *f.world;
-    EXPECT_EQ(&world, &World::Get()) << "a constructed world is the current one";
     EXPECT_FALSE(world.IsActive());
     f.LaunchShot(world.GetShrapnel(), 500, 500);
     f.PlaceRock(world.GetRocks(), 500, 500, 10);
@@ -88,22 +87,40 @@ TEST(WorldTest, StartResetsThePoolsAndPlaysTheLevelMusic)
     EXPECT_EQ(0u, world.GetFrameCount());
 }
 
-TEST(WorldTest, WorldsNestAsCurrent)
+TEST(WorldTest, ThePoolsIdRangesFollowOneAnotherInTheirFixedOrder)
 {
-    WorldFixture outer;
+    // The collision checker breaks ties between boxes by id, so the order of the ranges is part of play.
+    WorldFixture f;
+    World& world = *f.world;
+    IEntityManager* const pools[] = {&world.GetPlayers(),    &world.GetPlayerMissiles(), &world.GetAgents(),
+                                     &world.GetRocks(),      &world.GetAgentMissiles(),  &world.GetShrapnel(),
+                                     &world.GetExplosions(), &world.GetCollectables()};
+    std::uint32_t next = 0;
+    for (IEntityManager* pool : pools)
     {
-        WorldFixture inner;
-        EXPECT_EQ(inner.world.get(), &World::Get());
+        EXPECT_EQ(next, pool->GetFirstId());
+        for (std::uint32_t i = 0; i < pool->GetCount(); ++i)
+            EXPECT_EQ(&world, &pool->GetEntity(i)->GetWorld());
+        next = pool->GetEndId();
     }
-    EXPECT_EQ(outer.world.get(), &World::Get());
+}
 
-    // Destroyed out of order, the newest survivor is current, never a destroyed one.
+TEST(WorldTest, TwoWorldsEachKeepTheirOwnEntities)
+{
+    // Each entity acts on the world that holds it, whichever was made last or goes first.
     auto first = std::make_unique<WorldFixture>();
-    auto second = std::make_unique<WorldFixture>();
+    WorldFixture second;
+    first->world->Start(0, false);
+    second.world->Start(0, false);
+    Agent& rock = first->PlaceRock(first->world->GetRocks(), 500.0f, 500.0f, 10.0f);
+    SpawnBurst(rock, 3.0f, world_test::TestShotState::Instance());
+    EXPECT_EQ(&first->world->GetShrapnel().GetMissile(3), first->world->GetShrapnel().FindFree());
+    EXPECT_EQ(&second.world->GetShrapnel().GetMissile(0), second.world->GetShrapnel().FindFree());
+
+    Agent& other = second.PlaceRock(second.world->GetRocks(), 500.0f, 500.0f, 10.0f);
     first.reset();
-    EXPECT_EQ(second->world.get(), &World::Get());
-    second.reset();
-    EXPECT_EQ(outer.world.get(), &World::Get());
+    SpawnBurst(other, 2.0f, world_test::TestShotState::Instance());
+    EXPECT_EQ(&second.world->GetShrapnel().GetMissile(2), second.world->GetShrapnel().FindFree());
 }
 
 TEST(WorldTest, CameraFollowsTheShipAndEasesAfterAJump)

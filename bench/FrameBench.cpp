@@ -8,8 +8,8 @@
 #include "engine/resources/SpriteResource.h"
 #include "game/assets/GameResources.h"
 #include "support/GeneratedSprites.h"
+#include "support/HeadlessWorld.h"
 #include "support/TestDisplay.h"
-#include "tests/game/enemies/HeadlessLevel.h"
 
 #include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
@@ -79,7 +79,7 @@ public:
 struct FrameRig
 {
     lumora::DisplayManager display;
-    std::unique_ptr<enemies_test::HeadlessLevel> level;
+    std::unique_ptr<lumora_test::HeadlessWorld> level;
     double windowMegabytes = 0.0; // resident once the window is open
     double loadedMegabytes = 0.0; // resident once every sprite set and font is loaded
     double loadingPeakMegabytes = 0.0;
@@ -121,7 +121,7 @@ FrameRig* Rig(std::string& why)
             registry.Load(listener, id, GameResources::fontNames[id]);
         created->loadedMegabytes = ResidentMegabytes();
         created->loadingPeakMegabytes = PeakMegabytes();
-        created->level = std::make_unique<enemies_test::HeadlessLevel>(&created->display.GetSprites());
+        created->level = std::make_unique<lumora_test::HeadlessWorld>(&created->display.GetSprites());
         created->level->services.UseViewSettings(&created->display);
         return created;
     }();
@@ -130,9 +130,9 @@ FrameRig* Rig(std::string& why)
 }
 
 // Plays up to the stretch without drawing (the update alone is cheap), so every run draws the same frames.
-void PlayTo(enemies_test::HeadlessLevel& level, float from)
+void PlayTo(lumora_test::HeadlessWorld& level, float from)
 {
-    level.Start(kDifficulty);
+    level.StartWithPilot(kDifficulty);
     while (level.Seconds() < from)
         level.Step();
 }
@@ -157,7 +157,7 @@ void BM_FrameAt720(benchmark::State& state)
         for (int frame = 0; frame < kFrames; ++frame)
         {
             rig->level->Step();
-            rig->level->world.Draw(rig->display);
+            rig->level->world->Draw(rig->display);
             rig->display.UpdateDisplay();
         }
         glFinish();
@@ -341,8 +341,8 @@ void BM_FramePassesAt720(benchmark::State& state)
         {
             rig->level->Step();
             view.Begin();
-            rig->level->world.Draw(view);
-            rig->level->world.DrawHud(view, 0);
+            rig->level->world->Draw(view);
+            rig->level->world->DrawHud(view, 0);
             view.End();
             const double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             rig->display.ApplyBrightness();

@@ -1,6 +1,6 @@
-// The whole level simulated headless on each difficulty, and the world's update in the level's busiest
-// stretch.
-#include "tests/game/enemies/HeadlessLevel.h"
+// The whole level simulated headless on each difficulty with the generated art's sprite metrics, and the
+// world's update in the level's busiest stretch.
+#include "support/HeadlessWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,14 +25,14 @@ double ThreadMicroseconds()
 void BM_WholeLevel(benchmark::State& state)
 {
     const auto level = static_cast<std::int32_t>(state.range(0));
-    auto game = std::make_unique<enemies_test::HeadlessLevel>();
+    auto game = std::make_unique<lumora_test::HeadlessWorld>(lumora_test::GeneratedArt());
     double worstMicroseconds = 0.0;
     std::vector<double> frameMicroseconds;
-    frameMicroseconds.reserve(enemies_test::levelFrames);
+    frameMicroseconds.reserve(lumora_test::levelFrames);
     for (auto _ : state)
     {
-        game->Start(level);
-        while (game->frame < enemies_test::levelFrames)
+        game->StartWithPilot(level);
+        while (game->frame < lumora_test::levelFrames)
         {
             const double before = ThreadMicroseconds();
             game->Step();
@@ -46,7 +46,7 @@ void BM_WholeLevel(benchmark::State& state)
     // shows what the level itself costs at its busiest.
     std::sort(frameMicroseconds.begin(), frameMicroseconds.end());
     state.counters["p999_frame_us"] = frameMicroseconds[frameMicroseconds.size() * 999 / 1000];
-    state.counters["frames"] = enemies_test::levelFrames;
+    state.counters["frames"] = lumora_test::levelFrames;
 }
 BENCHMARK(BM_WholeLevel)
     ->ArgName("difficulty")
@@ -60,8 +60,8 @@ BENCHMARK(BM_WholeLevel)
 void BM_WorldUpdateHeaviest(benchmark::State& state)
 {
     const float from = static_cast<float>(state.range(0));
-    auto game = std::make_unique<enemies_test::HeadlessLevel>();
-    game->Start(3);
+    auto game = std::make_unique<lumora_test::HeadlessWorld>(lumora_test::GeneratedArt());
+    game->StartWithPilot(3);
     while (game->Seconds() < from)
         game->Step();
     const int restart = game->frame;
@@ -72,7 +72,7 @@ void BM_WorldUpdateHeaviest(benchmark::State& state)
         if (game->Seconds() >= from + 30.0f)
         {
             state.PauseTiming();
-            game->Start(3);
+            game->StartWithPilot(3);
             while (game->frame < restart)
                 game->Step();
             state.ResumeTiming();

@@ -8,7 +8,7 @@
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
-#include "tests/game/enemies/TestPilot.h"
+#include "support/TestPilot.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/world/World.h"
-#include "tests/game/enemies/HeadlessLevel.h"
+#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,14 @@ void Record(FirstSeen& seen, const AgentState* state, int frame)
 
 TEST(BossScheduleTest, BothBossesFollowTheScriptFromArrivalToEscape)
 {
-    enemies_test::HeadlessLevel game;
-    game.Start(0);
-    AgentManager& agents = game.world.GetAgents();
+    lumora_test::HeadlessWorld game;
+    game.StartWithPilot(0);
+    AgentManager& agents = game.world->GetAgents();
     FirstSeen seen;
     int destroyerGone = -1;
     int dreadnoughtGone = -1;
     float repairTarget = 0.0f;
-    while (game.frame < enemies_test::levelFrames)
+    while (game.frame < lumora_test::levelFrames)
     {
         game.Step();
         bool destroyerFlying = false;
@@ -93,15 +93,15 @@ TEST(BossScheduleTest, BothBossesFollowTheScriptFromArrivalToEscape)
     EXPECT_GT(destroyerGone, FrameAt(123.0f));
     EXPECT_LT(destroyerGone, FrameAt(127.0f));
     EXPECT_GT(dreadnoughtGone, FrameAt(418.5f));
-    EXPECT_LT(dreadnoughtGone, enemies_test::levelFrames);
-    EXPECT_EQ(game.world.IsBossDestroyed(), seen.count(&AgentState_Dreadnought_Explosion::Instance()) == 1);
+    EXPECT_LT(dreadnoughtGone, lumora_test::levelFrames);
+    EXPECT_EQ(game.world->IsBossDestroyed(), seen.count(&AgentState_Dreadnought_Explosion::Instance()) == 1);
 }
 
 TEST(BossScheduleTest, DreadnoughtSpawnerTakesOverTheLastSlotWhateverItHeld)
 {
-    enemies_test::HeadlessLevel game;
-    game.Start(0);
-    AgentManager& agents = game.world.GetAgents();
+    lumora_test::HeadlessWorld game;
+    game.StartWithPilot(0);
+    AgentManager& agents = game.world->GetAgents();
     for (std::uint32_t i = 0; i < agents.GetCount(); ++i)
     {
         Agent& agent = agents.GetAgent(i);
@@ -109,9 +109,9 @@ TEST(BossScheduleTest, DreadnoughtSpawnerTakesOverTheLastSlotWhateverItHeld)
         agent.SetState(AgentState_Destroyer_Hovering::Instance());
     }
     AgentSpawner_Dreadnought spawner(257.0f, 0.25f, 1, 50.0f, 50.0f);
-    spawner.Reset(game.world);
+    spawner.Reset(*game.world);
     lumora::RandomNumberGenerator rng;
-    spawner.Update(game.world, rng);
+    spawner.Update(*game.world, rng);
     Agent& last = agents.GetLastAgent();
     EXPECT_EQ(last.state, &AgentState_Dreadnought_FlyingUp::Instance());
     EXPECT_EQ(last.x, 1040.0f);

@@ -70,7 +70,7 @@ TEST_F(HeavyAgentTest, RockFieldWaitsWhileANewRockWouldLandOnAnother)
     lumora::RandomNumberGenerator rng;
     AgentManager& rocks = world->GetRocks();
     // One huge rock covering the whole top edge.
-    Agent* blocker = CreateRock(*world, 1040.0f, -40.0f, 0.0f, 0.0f, 30.0f, 0.0f);
+    Agent* blocker = CreateRock(*world, 1040.0f, -40.0f, 0.0f, 0.0f, 40.0f, 0.0f);
     ASSERT_NE(blocker, nullptr);
     for (int frame = 0; frame < 180; ++frame)
         field.Update(*world, rng);

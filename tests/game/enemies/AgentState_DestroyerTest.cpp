@@ -1,5 +1,5 @@
-// The Destroyer: unkillable outside its final dive, the dive's energy floor, and its states driven by the
-// script's commands without a window.
+// The Destroyer: the final dive's energy floor and its states driven by the script's commands, without a
+// window (its damage rules, shared with the Dreadnought, are in BossDamageTest).
 #include "game/enemies/AgentState_Destroyer.h"
 
 #include "game/enemies/HeavyAgentHelpers.h"
@@ -12,13 +12,6 @@ using heavy_agent_test::HeavyAgentTest;
 
 namespace
 {
-struct DamageCase
-{
-    const char* name;
-    AgentState& (*state)();
-    bool killable;
-};
-
 AgentState& FlyingUp()
 {
     return AgentState_Destroyer_FlyingUp::Instance();
@@ -43,57 +36,7 @@ AgentState& Exit()
 {
     return AgentState_Destroyer_GameOverExit::Instance();
 }
-
-const DamageCase damageCases[] = {
-    {"FlyingUp", FlyingUp, false},   {"Flip", Flip, false},         {"Hovering", Hovering, false},
-    {"ChargeAttack", Charge, false}, {"GameOverExit", Exit, false}, {"ChargeAttackFinal", Final, true},
-};
-
-class DestroyerDamageTest : public HeavyAgentTest, public ::testing::WithParamInterface<DamageCase>
-{
-};
 } // namespace
-
-TEST_P(DestroyerDamageTest, OnlyTheFinalDiveLetsItBeDestroyedAndScored)
-{
-    StartGame(0);
-    const DamageCase& c = GetParam();
-    Agent& boss = PlaceBoss(c.state(), 1040.0f, 300.0f);
-    boss.hitPoints = 600.0f;
-
-    // A hit larger than what is left empties the bar.
-    boss.OnCollision(Ship(), 1000.0f);
-    if (c.killable)
-    {
-        EXPECT_EQ(boss.state, &AgentState_Destroyer_Dying::Instance());
-        EXPECT_EQ(Ship().score, 5000u);
-        return;
-    }
-    EXPECT_EQ(boss.hitPoints, 0.0f);
-    EXPECT_EQ(boss.state, &c.state());
-    // Further hits, even of nothing, never report it destroyed.
-    boss.OnCollision(Ship(), 0.0f);
-    boss.OnCollision(Ship(), 35.0f);
-    EXPECT_EQ(boss.state, &c.state());
-    EXPECT_EQ(boss.hitPoints, 0.0f);
-    EXPECT_EQ(Ship().score, 0u);
-}
-
-TEST_P(DestroyerDamageTest, RammingItDealsAMillionAndHitsFlashTheLights)
-{
-    StartGame(0);
-    Agent& boss = PlaceBoss(GetParam().state(), 1040.0f, 300.0f);
-    boss.hitPoints = 12600.0f;
-    EXPECT_EQ(boss.GetDamage(), 1000000.0f);
-    EXPECT_EQ(boss.GetMass(), 240.0f);
-    EXPECT_TRUE(boss.IsCollidable());
-    boss.OnCollision(Ship(), 10.0f);
-    // Half energy left before the hit: a flash of 40.
-    EXPECT_FLOAT_EQ(boss.glow, 40.0f);
-}
-
-INSTANTIATE_TEST_SUITE_P(FlyingStates, DestroyerDamageTest, ::testing::ValuesIn(damageCases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST_F(HeavyAgentTest, DestroyerFinalDiveStartsWithAtLeast500HitPoints)
 {

@@ -1,5 +1,5 @@
-// The Dreadnought: unkillable outside its final dive, its commands, repair limits, flank launches, firing
-// attack and the end of the level, all stepped without a window.
+// The Dreadnought: its commands, repair limits, flank launches, firing attack and the end of the level, all
+// stepped without a window (its damage rules, shared with the Destroyer, are in BossDamageTest).
 #include "game/enemies/AgentState_Dreadnought.h"
 
 #include "game/enemies/AgentShotState.h"
@@ -15,13 +15,6 @@ using heavy_agent_test::HeavyAgentTest;
 
 namespace
 {
-struct DamageCase
-{
-    const char* name;
-    AgentState& (*state)();
-    bool killable;
-};
-
 AgentState& FlyingUp()
 {
     return AgentState_Dreadnought_FlyingUp::Instance();
@@ -42,10 +35,6 @@ AgentState& Final()
 {
     return AgentState_Dreadnought_ChargeAttackFinal::Instance();
 }
-AgentState& Exit()
-{
-    return AgentState_Dreadnought_GameOverExit::Instance();
-}
 AgentState& Retreat()
 {
     return AgentState_Dreadnought_Retreat::Instance();
@@ -54,44 +43,7 @@ AgentState& Firing()
 {
     return AgentState_Dreadnought_FiringAttack::Instance();
 }
-
-const DamageCase damageCases[] = {
-    {"FlyingUp", FlyingUp, false},   {"Flip", Flip, false},
-    {"Hovering", Hovering, false},   {"ChargeAttack", Charge, false},
-    {"GameOverExit", Exit, false},   {"Retreat", Retreat, false},
-    {"FiringAttack", Firing, false}, {"ChargeAttackFinal", Final, true},
-};
-
-class DreadnoughtDamageTest : public HeavyAgentTest, public ::testing::WithParamInterface<DamageCase>
-{
-};
 } // namespace
-
-TEST_P(DreadnoughtDamageTest, OnlyTheFinalDiveLetsItBeDestroyedAndScored)
-{
-    StartGame(3, true); // the highest score factor, 4.0
-    const DamageCase& c = GetParam();
-    Agent& boss = PlaceBoss(c.state(), 1040.0f, 300.0f);
-    boss.hitPoints = 600.0f;
-    EXPECT_EQ(boss.GetDamage(), 1000000.0f);
-    EXPECT_EQ(boss.GetMass(), 10000.0f);
-
-    boss.OnCollision(Ship(), 1000.0f);
-    if (c.killable)
-    {
-        EXPECT_EQ(boss.state, &AgentState_Dreadnought_Dying::Instance());
-        EXPECT_EQ(Ship().score, 40000u);
-        return;
-    }
-    EXPECT_EQ(boss.hitPoints, 0.0f);
-    EXPECT_EQ(boss.state, &c.state());
-    boss.OnCollision(Ship(), 0.0f);
-    EXPECT_EQ(boss.state, &c.state());
-    EXPECT_EQ(Ship().score, 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(FlyingStates, DreadnoughtDamageTest, ::testing::ValuesIn(damageCases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST_F(HeavyAgentTest, DreadnoughtCommandsSwitchItsStates)
 {
@@ -165,8 +117,9 @@ TEST_F(HeavyAgentTest, DreadnoughtLaunchesFightersFromEitherFlank)
     boss.spriteSet = 14;
     boss.frame = 70.0f;
     boss.scale = 1.9f;
-    // Sprite width 320 at scale 1.9: the hangars are 209 units either side.
-    const float offset = 320.0f * 0.34375f * 1.9f;
+    // The hangars lie 0.34375 of the sprite's width either side, at scale 1.9.
+    const float offset =
+        static_cast<float>(services.sprites.GetSpriteWidth(SpriteDreadnought, 0)) * 0.34375f * 1.9f;
     const struct
     {
         std::uint32_t kind;

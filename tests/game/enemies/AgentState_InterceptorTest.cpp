@@ -7,7 +7,7 @@
 #include "game/assets/GameResources.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
-#include "tests/game/enemies/TestPilot.h"
+#include "support/TestPilot.h"
 
 #include <gtest/gtest.h>
 

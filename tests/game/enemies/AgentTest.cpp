@@ -7,6 +7,7 @@
 #include "game/assets/GameResources.h"
 #include "game/world/World.h"
 #include "support/FakeGameServices.h"
+#include "support/Hitter.h"
 #include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
@@ -135,25 +136,10 @@ public:
     std::int32_t GetScore(Agent&) override { return 250; }
 };
 
-// Something that hits an agent and keeps the points it is credited with.
-class Hitter : public Entity
-{
-public:
-    std::uint32_t points = 0;
-    void AddScore(std::uint32_t p) override { points += p; }
-    void Update() override {}
-    void Draw(lumora::IView&, float) override {}
-    void DrawLights(lumora::IView&, float) override {}
-    bool IsCollidable() override { return true; }
-    void OnCollision(Entity&, float) override {}
-    float GetMass() override { return 1.0f; }
-    float GetDamage() override { return 0.0f; }
-};
-
 TEST_F(AgentTest, AKillCreditsTheHitterOnceAndOnlyWhenTheEnergyRunsOut)
 {
     ScoringState state;
-    Hitter hitter;
+    lumora_test::Hitter hitter;
     agent.state = &state;
     agent.hitPoints = 100.0f;
 

@@ -1,5 +1,5 @@
-// A world stepped without a window for the heavy enemies' tests: sprite sizes of the sets they use, one ship
-// in play that they aim at, and helpers to place agents and count pool slots.
+// The headless world for the heavy enemies' tests: one ship in play that they aim at, and helpers to place
+// agents.
 #pragma once
 
 #include "game/enemies/Agent.h"
@@ -9,12 +9,11 @@
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
-#include "support/FakeGameServices.h"
+#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 
 namespace heavy_agent_test
 {
@@ -47,25 +46,9 @@ public:
     bool IsCollidable() override { return false; }
 };
 
-class HeavyAgentTest : public ::testing::Test
+class HeavyAgentTest : public ::testing::Test, public lumora_test::HeadlessWorld
 {
 protected:
-    HeavyAgentTest()
-    {
-        lumora_test::FakeSpriteResource& sprites = services.sprites;
-        sprites.AddSet(12, 50, 160, 128); // bomber
-        sprites.AddSet(13, 83, 300, 260); // Destroyer
-        sprites.AddSet(14, 83, 320, 256); // Dreadnought
-        sprites.AddSet(11, 132, 64, 64);  // mini-interceptor
-        sprites.AddSet(15, 10, 16, 16);   // plasma
-        sprites.AddSet(16, 10, 16, 16);   // homing plasma
-        sprites.AddSet(18, 46, 128, 128); // explosion
-        sprites.AddSet(23, 240, 100, 80); // rocks
-        sprites.AddSet(24, 5, 48, 64);    // gun turret
-        services.UseSpriteResource(&services.sprites);
-        world = std::make_unique<World>(services);
-    }
-
     // A game at the level, with ship 0 in play as a target at the bottom centre.
     void StartGame(std::int32_t level = 0, bool oneHitMode = false)
     {
@@ -75,7 +58,6 @@ protected:
         PlaceShip(1040.0f, 1000.0f, true);
     }
 
-    Player& Ship(std::uint32_t index = 0) { return world->GetPlayers().GetPlayer(index); }
     void PlaceShip(float x, float y, bool target)
     {
         Player& ship = Ship();
@@ -116,32 +98,6 @@ protected:
         return boss;
     }
 
-    static std::uint32_t InUse(AgentManager& pool)
-    {
-        std::uint32_t n = 0;
-        for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
-            if (pool.GetAgent(i).state->IsInUse())
-                ++n;
-        return n;
-    }
-    static std::uint32_t InUse(MissileManager& pool)
-    {
-        std::uint32_t n = 0;
-        for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
-            if (pool.GetMissile(i).IsInUse())
-                ++n;
-        return n;
-    }
-    // Missiles of the pool now in state.
-    static std::uint32_t InState(MissileManager& pool, const MissileState& state)
-    {
-        std::uint32_t n = 0;
-        for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
-            if (pool.GetMissile(i).state == &state)
-                ++n;
-        return n;
-    }
-
     // Runs the agent's updates until its state changes or the limit is reached; the number of updates run.
     static int UpdateUntilStateChanges(Agent& agent, int limit)
     {
@@ -154,8 +110,5 @@ protected:
         }
         return limit + 1;
     }
-
-    lumora_test::FakeGameServices services;
-    std::unique_ptr<World> world;
 };
 } // namespace heavy_agent_test

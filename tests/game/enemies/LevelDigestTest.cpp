@@ -6,14 +6,12 @@
 //   QUORVANE_PRINT_DIGESTS=1 build-test/tests/quorvane_tests
 //   --gtest_filter='EveryDifficulty/LevelDigestTest.*'
 //     | grep -E '^[A-Za-z]+ [0-9]+ [0-9a-f]{16}$' > tests/data/level/digests.txt
-#include "engine/resources/SpriteResource.h"
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/AgentState.h"
 #include "game/world/MissileState.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
-#include "support/GeneratedSprites.h"
-#include "tests/game/enemies/HeadlessLevel.h"
+#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +36,7 @@ namespace
 {
 constexpr int digestInterval = 600;
 // Past the level's end, so that the ending (spin-off, the last explosions) is in the last digest too.
-constexpr int digestRunFrames = enemies_test::levelFrames + 60;
-
-lumora::ISpriteResource* GeneratedSprites()
-{
-    static lumora::SpriteResource sprites;
-    static const bool loaded = lumora_test::LoadGeneratedSprites(sprites);
-    return loaded ? &sprites : nullptr;
-}
+constexpr int digestRunFrames = lumora_test::levelFrames + 60;
 
 // FNV-1a, 64 bits, over a canonical little encoding: integers as 8 bytes low first, floats by their bits,
 // text by its length and bytes. The same on every build and machine of one byte order.
@@ -268,13 +259,12 @@ TEST_P(LevelDigestTest, EveryDigestOfTheWholeLevelMatchesTheRecordedOne)
     const DigestTable expected = ReadDigests();
 
     // Collisions depend on the sprites' sizes, so the digests hold only with the generated art.
-    if (GeneratedSprites() == nullptr)
+    if (lumora_test::GeneratedArt() == nullptr)
     {
         GTEST_SKIP() << "a build without generated assets: the digests were recorded with them";
     }
-    enemies_test::HeadlessLevel game{GeneratedSprites()};
-    game.world.Start(run.level, run.oneHitMode);
-    enemies_test::KeepShipInPlay(game.Ship());
+    lumora_test::HeadlessWorld game{lumora_test::GeneratedArt()};
+    game.StartWithPilot(run.level, run.oneHitMode);
 
     int compared = 0;
     while (game.frame < digestRunFrames)
@@ -282,7 +272,7 @@ TEST_P(LevelDigestTest, EveryDigestOfTheWholeLevelMatchesTheRecordedOne)
         game.Step();
         if (game.frame % digestInterval != 0 && game.frame != digestRunFrames)
             continue;
-        const std::string digest = Hex(HashWorld(game.world));
+        const std::string digest = Hex(HashWorld(*game.world));
         if (printing)
         {
             std::cout << run.name << ' ' << game.frame << ' ' << digest << '\n';

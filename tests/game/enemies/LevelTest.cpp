@@ -8,10 +8,9 @@
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/assets/GameResources.h"
 #include "game/world/World.h"
-#include "engine/resources/SpriteResource.h"
 #include "support/FakeGameServices.h"
-#include "support/GeneratedSprites.h"
-#include "tests/game/enemies/HeadlessLevel.h"
+#include "support/HeadlessWorld.h"
+#include "support/Hitter.h"
 #include "tests/game/enemies/LevelScript.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +19,6 @@
 
 namespace
 {
-// The game's generated sprite sets, loaded once without a window; null in a build without assets.
-lumora::ISpriteResource* GeneratedSprites()
-{
-    static lumora::SpriteResource sprites;
-    static const bool loaded = lumora_test::LoadGeneratedSprites(sprites);
-    return loaded ? &sprites : nullptr;
-}
-
 // What a run of the level brought into play.
 struct LevelRun
 {
@@ -50,10 +41,10 @@ protected:
     LevelRun RunLevel(std::int32_t level)
     {
         LevelRun run;
-        game.Start(level);
-        AgentManager& agents = game.world.GetAgents();
+        game.StartWithPilot(level);
+        AgentManager& agents = game.world->GetAgents();
 
-        while (game.frame < enemies_test::levelFrames + 60)
+        while (game.frame < lumora_test::levelFrames + 60)
         {
             game.Step();
 
@@ -65,10 +56,10 @@ protected:
                 NoteBoss(run, state, i);
             }
             run.mostAgentsInUse = std::max(run.mostAgentsInUse, inUse);
-            if (run.levelEndFrame < 0 && game.world.GetSpawnManager().HasLevelEnded())
+            if (run.levelEndFrame < 0 && game.world->GetSpawnManager().HasLevelEnded())
                 run.levelEndFrame = game.frame;
         }
-        for (const auto& spawner : game.world.GetSpawnManager().GetSpawners())
+        for (const auto& spawner : game.world->GetSpawnManager().GetSpawners())
         {
             const auto* wave = dynamic_cast<const AgentSpawner_Wave*>(spawner.get());
             run.brought.push_back(wave != nullptr ? wave->spawnsMade : 0u);
@@ -93,7 +84,7 @@ protected:
         }
     }
 
-    enemies_test::HeadlessLevel game{GeneratedSprites()};
+    lumora_test::HeadlessWorld game{lumora_test::GeneratedArt()};
 };
 
 TEST_P(LevelTest, EveryWaveBringsItsCountAndTheLevelEndsAtFourHundredAndTwentyFourAndAHalfSeconds)
@@ -115,37 +106,22 @@ TEST_P(LevelTest, EveryWaveBringsItsCountAndTheLevelEndsAtFourHundredAndTwentyFo
     EXPECT_EQ(run.dreadnoughtRising, 257 * 60);
     EXPECT_EQ(run.dreadnoughtSlot, World::agentCount - 1);
     EXPECT_EQ(run.dreadnoughtDiving, 4185 * 6);
-    EXPECT_EQ(run.levelEndFrame, enemies_test::levelFrames);
+    EXPECT_EQ(run.levelEndFrame, lumora_test::levelFrames);
     // Nobody shot the Dreadnought down: it escaped.
-    EXPECT_FALSE(game.world.IsBossDestroyed());
+    EXPECT_FALSE(game.world->IsBossDestroyed());
     // The pool was never full, so no wave lost an agent.
     EXPECT_LT(run.mostAgentsInUse, static_cast<int>(World::agentCount));
 }
 
-// Something that shoots and keeps the points it is credited with.
-class Marksman : public Entity
-{
-public:
-    std::uint32_t points = 0;
-    void AddScore(std::uint32_t p) override { points += p; }
-    void Update() override {}
-    void Draw(lumora::IView&, float) override {}
-    void DrawLights(lumora::IView&, float) override {}
-    bool IsCollidable() override { return true; }
-    void OnCollision(Entity&, float) override {}
-    float GetMass() override { return 1.0f; }
-    float GetDamage() override { return 0.0f; }
-};
-
 TEST(LevelEndTest, TheDreadnoughtShotDownInItsFinalDiveIsEliminatedAndScores)
 {
-    enemies_test::HeadlessLevel game{GeneratedSprites()};
-    game.Start(0);
+    lumora_test::HeadlessWorld game{lumora_test::GeneratedArt()};
+    game.StartWithPilot(0);
     game.SkipTo(256.0f);
-    Agent& dreadnought = game.world.GetAgents().GetLastAgent();
-    Marksman marksman;
+    Agent& dreadnought = game.world->GetAgents().GetLastAgent();
+    lumora_test::Hitter marksman;
     bool hitBeforeTheDive = false;
-    while (game.frame < enemies_test::levelFrames && !game.world.IsBossDestroyed())
+    while (game.frame < lumora_test::levelFrames && !game.world->IsBossDestroyed())
     {
         game.Step();
         if (dreadnought.state == &AgentState_Dreadnought_ChargeAttackFinal::Instance())
@@ -160,7 +136,7 @@ TEST(LevelEndTest, TheDreadnoughtShotDownInItsFinalDiveIsEliminatedAndScores)
         }
     }
     EXPECT_TRUE(hitBeforeTheDive);
-    EXPECT_TRUE(game.world.IsBossDestroyed());
+    EXPECT_TRUE(game.world->IsBossDestroyed());
     EXPECT_GE(game.Seconds(), 418.5f);
     EXPECT_EQ(marksman.points, 10000u);
 }

@@ -98,6 +98,8 @@ const PlayfieldCase playfieldCases[] = {
 TEST(EntityHelpersTest, IsInPlayfieldAllowsObjectsOutsideMovingBackIn)
 {
     WorldFixture f;
+    // The cases lie just inside or outside a 64-unit rock's margin.
+    f.services.sprites.AddSet(world_test::rockSet, 240, 64, 64);
     Body body;
     body.SetWorld(*f.world);
     body.spriteSet = world_test::rockSet;

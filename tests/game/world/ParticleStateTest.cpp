@@ -45,6 +45,8 @@ struct ParticleFixture : WorldFixture
         services.sprites.AddSet(18, 46, 64, 64);
         services.sprites.AddSet(15, 23, 16, 16);
         services.sprites.AddSet(21, 9, 24, 24);
+        // A 96-unit ship, so that the pieces' circle is easy to check.
+        services.sprites.AddSet(world_test::shipSet, 256, 96, 96);
     }
 
     // Launched from the source, then held still so only its lifetime ends it.

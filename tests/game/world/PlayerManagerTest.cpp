@@ -81,7 +81,8 @@ TEST(PlayerManagerTest, EndLevelSendsFlyingShipsAwayOutOfTheTop)
         EXPECT_EQ(ship.rollFrames, 64u);
     }
     EXPECT_LT(frames, 60);
-    EXPECT_LT(ship.y, -104.0f) << "beyond the top by its own height";
+    EXPECT_LT(ship.y, -static_cast<float>(t.services.sprites.GetSpriteHeight(SpritePlayerShip, 0)))
+        << "beyond the top by its own height";
     // Out of sight it still counts as present: the level ended with a ship alive.
     players.Update();
     EXPECT_EQ(ship.state, &PlayerState_SpinOff::Instance());
@@ -185,7 +186,8 @@ TEST_F(PlayerManagerHudTest, OneTintedIconPerLifeTheLastShowingTheExplosion)
         EXPECT_TRUE(icon.styled);
         EXPECT_EQ(icon.colour, lumora::Colour(204, 229, 255, 191));
     }
-    EXPECT_NEAR(std::abs(icons[0].x - icons[1].x), 1.5f * 112 * 0.45f, 1e-3f);
+    const float shipWidth = static_cast<float>(t.services.sprites.GetSpriteWidth(SpritePlayerShip, 0));
+    EXPECT_NEAR(std::abs(icons[0].x - icons[1].x), 1.5f * shipWidth * 0.45f, 1e-3f);
 
     ship.OnCollision(ship, 1000.0f);
     DrawHud();

@@ -203,6 +203,8 @@ TEST_F(PlayerShotStateTest, SplittingWithTheShotPoolFullStillCutsThePower)
 
 TEST_F(PlayerShotStateTest, BombGrowsWithPowerAndIsFreedOnceOutOfPlay)
 {
+    // Frames 64 high, which the out-of-play frame below is worked out from.
+    t.services.sprites.AddSet(SpritePlayershotBlast, 23, 64, 64);
     Missile& bomb = LaunchFromShip(PlayerShotState_Blast::Instance());
     bomb.timer = 2100.0f;
     StepShots();

@@ -1,4 +1,5 @@
-// A fresh world with one ship, stepped frame by frame through fake controls, sound and sprites.
+// A fresh world with one ship, stepped frame by frame through fake controls, held the way a player holds
+// them.
 #pragma once
 
 #include "game/assets/GameResources.h"
@@ -6,35 +7,18 @@
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
-#include "support/FakeGameServices.h"
+#include "support/HeadlessWorld.h"
 
 #include <cstdint>
-#include <memory>
 
-class ShipTestWorld
+class ShipTestWorld : public lumora_test::HeadlessWorld
 {
 public:
     explicit ShipTestWorld(std::int32_t level = 0, bool oneHitMode = false)
     {
-        // Frame sizes close to the generated art, so playfield tests and lights see real metrics.
-        lumora_test::FakeSpriteResource& sprites = services.sprites;
-        sprites.AddSet(SpritePlayerShip, 256, 112, 104);
-        sprites.AddSet(SpritePlayerShot, 4, 24, 48);
-        sprites.AddSet(SpritePlayershotBlast, 23, 64, 64);
-        sprites.AddSet(SpritePlayerExplosion, 46, 192, 192);
-        sprites.AddSet(SpritePlayerJet, 24, 24, 48);
-        sprites.AddSet(SpriteShrapnel, 48, 16, 16);
-        sprites.AddSet(SpriteFireballTiny, 31, 32, 32);
-        lumora::ICustomControlResource* bindings = services.GetCustomControlResource();
-        bindings->AllocateIdentifiers(static_cast<int>(GameResources::customControlCount));
-        for (unsigned id = 0; id < GameResources::customControlCount; ++id)
-            bindings->Initialise(static_cast<int>(id), GameResources::customControls[id].defaultCode,
-                                 GameResources::customControls[id].nameId);
-        world = std::make_unique<World>(services);
-        world->Start(level, oneHitMode);
+        BindDefaultControls();
+        Start(level, oneHitMode);
     }
-
-    Player& Ship() { return world->GetPlayers().GetPlayer(0); }
 
     // Puts ship 0 in play at rest at (x, y) with a fresh burst armed.
     Player& AliveAt(float x = 1040.0f, float y = 900.0f)
@@ -73,14 +57,6 @@ public:
     // Missiles of the player missiles pool now in state.
     int CountPlayerMissiles(const MissileState& state)
     {
-        int count = 0;
-        MissileManager& pool = world->GetPlayerMissiles();
-        for (std::uint32_t i = 0; i < pool.GetCount(); ++i)
-            if (pool.GetMissile(i).state == &state)
-                ++count;
-        return count;
+        return static_cast<int>(InState(world->GetPlayerMissiles(), state));
     }
-
-    lumora_test::FakeGameServices services;
-    std::unique_ptr<World> world;
 };

@@ -1,4 +1,4 @@
-// A world built on the shared test doubles, with simple shot and rock states whose hits can be read back.
+// Simple shot, rock and ship states whose hits can be read back, and the headless world that places them.
 #pragma once
 
 #include "game/enemies/Agent.h"
@@ -9,16 +9,15 @@
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
-#include "support/FakeGameServices.h"
-
-#include <memory>
+#include "game/assets/GameResources.h"
+#include "support/HeadlessWorld.h"
 
 namespace world_test
 {
-// Sprite sets the doubles use: a 16 x 32 shot and 64 x 64 rocks.
-constexpr int shotSet = 6;
-constexpr int rockSet = 23;
-constexpr int shipSet = 5;
+// Sprite sets the doubles use, at the generated art's sizes.
+constexpr int shotSet = SpritePlayerShot;
+constexpr int rockSet = SpriteRocks;
+constexpr int shipSet = SpritePlayerShip;
 
 // A collidable shot flying straight on; each hit is counted in timer, and the damage it took is kept in
 // rotation (which only drawing reads).
@@ -91,16 +90,8 @@ public:
 };
 
 // Every test builds a fresh world on fresh doubles.
-struct WorldFixture
+struct WorldFixture : lumora_test::HeadlessWorld
 {
-    WorldFixture()
-    {
-        services.sprites.AddSet(shotSet, 4, 16, 32);
-        services.sprites.AddSet(rockSet, 240, 64, 64);
-        services.sprites.AddSet(shipSet, 256, 96, 96);
-        world = std::make_unique<World>(services);
-    }
-
     Missile& LaunchShot(MissileManager& pool, float x, float y, float vx = 0.0f, float vy = 0.0f)
     {
         Missile* missile = pool.FindFree();
@@ -136,8 +127,5 @@ struct WorldFixture
         agent->SetState(TestRockState::Instance());
         return *agent;
     }
-
-    lumora_test::FakeGameServices services;
-    std::unique_ptr<World> world;
 };
 } // namespace world_test

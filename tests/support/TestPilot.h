@@ -2,9 +2,11 @@
 // leaving, so that the schedule runs and enemies have something to aim at.
 #pragma once
 
+#include "game/assets/GameResources.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
 
+// The pilot keeps the level tests' namespace: its qualified class name is hashed into the level digests.
 namespace enemies_test
 {
 class TestPilot : public PlayerState
@@ -24,7 +26,7 @@ public:
         player.y = 1000.0f;
         player.vx = 4.0f;
         player.vy = 0.0f;
-        player.spriteSet = 5;
+        player.spriteSet = SpritePlayerShip;
         player.frame = 0.0f;
     }
     // Weaves across the middle of the playfield.

@@ -36,6 +36,10 @@ void ClusteredCollisionCheckerElastic::Run(IEntityManager& a, IEntityManager& b,
     };
     poolB = &b;
     poolA = &a != &b ? &a : nullptr;
+    firstIdB = b.GetFirstId();
+    endIdB = b.GetEndId();
+    firstIdA = poolA != nullptr ? a.GetFirstId() : 0;
+    endIdA = poolA != nullptr ? a.GetEndId() : 0;
     addPool(b);
     if (poolA != nullptr)
     {
@@ -48,16 +52,17 @@ void ClusteredCollisionCheckerElastic::Run(IEntityManager& a, IEntityManager& b,
 
 Entity* ClusteredCollisionCheckerElastic::Find(std::uint32_t id) const
 {
-    for (IEntityManager* pool : {poolA, poolB})
-        if (pool != nullptr && id >= pool->GetFirstId() && id < pool->GetEndId())
-            return pool->GetEntity(id - pool->GetFirstId());
+    if (poolA != nullptr && id >= firstIdA && id < endIdA)
+        return poolA->GetEntity(id - firstIdA);
+    if (poolB != nullptr && id >= firstIdB && id < endIdB)
+        return poolB->GetEntity(id - firstIdB);
     return nullptr;
 }
 
 void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t idQ)
 {
-    const bool pInA = poolA != nullptr && idP >= poolA->GetFirstId() && idP < poolA->GetEndId();
-    const bool qInA = poolA != nullptr && idQ >= poolA->GetFirstId() && idQ < poolA->GetEndId();
+    const bool pInA = poolA != nullptr && idP >= firstIdA && idP < endIdA;
+    const bool qInA = poolA != nullptr && idQ >= firstIdA && idQ < endIdA;
     if (poolA != nullptr && pInA == qInA)
         return; // both from the same pool: only pairs across the two pools count
     Entity* p = Find(idP);

@@ -50,4 +50,9 @@ private:
     // The pools of the pass in progress; poolA is null when a is b.
     IEntityManager* poolA = nullptr;
     IEntityManager* poolB = nullptr;
+    // Their id ranges, read once per pass: every reported pair is placed by them.
+    std::uint32_t firstIdA = 0;
+    std::uint32_t endIdA = 0;
+    std::uint32_t firstIdB = 0;
+    std::uint32_t endIdB = 0;
 };

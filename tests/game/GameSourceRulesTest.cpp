@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,7 +13,6 @@
 
 namespace
 {
-namespace fs = std::filesystem;
 using lumora_test::StripComments;
 
 struct Rule
@@ -106,22 +103,12 @@ TEST(GameSourceRulesTest, TheCheckCatchesPlatformHeadersAndClockReadsButNotLookA
 
 TEST(GameSourceRulesTest, NoGameFileIncludesAPlatformHeaderOrReadsAClock)
 {
-    const fs::path gameDir = fs::path(QUORVANE_SOURCE_DIR) / "game";
-    ASSERT_TRUE(fs::is_directory(gameDir)) << gameDir;
     int files = 0;
     std::vector<std::string> breaches;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(gameDir))
+    for (const lumora_test::SourceFile& file : lumora_test::ReadSources("game"))
     {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".hpp" &&
-                                         extension != ".inl" && extension != ".cc"))
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         ++files;
-        for (std::string& b :
-             Breaches(fs::relative(entry.path(), gameDir.parent_path()).string(), text.str()))
+        for (std::string& b : Breaches(file.name, file.text))
             breaches.push_back(std::move(b));
     }
     EXPECT_GT(files, 0);

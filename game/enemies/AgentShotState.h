@@ -7,10 +7,9 @@
 struct PlasmaBulletDesign;
 
 // The plain bullet; the mini bullet is the same shot with its own design numbers.
-class AgentShotState_PlasmaBullet : public MissileState
+class AgentShotState_PlasmaBullet : public SharedState<AgentShotState_PlasmaBullet, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBullet>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -25,20 +24,17 @@ protected:
 };
 
 // Smaller and faster: the mini-interceptors' shot.
-class AgentShotState_MiniPlasmaBullet : public AgentShotState_PlasmaBullet
+class AgentShotState_MiniPlasmaBullet
+    : public SharedState<AgentShotState_MiniPlasmaBullet, AgentShotState_PlasmaBullet>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentShotState_MiniPlasmaBullet>(); }
-
 protected:
     const PlasmaBulletDesign& Design() const override;
 };
 
 // Steers towards the first ship and speeds up without limit; louder as it closes in.
-class AgentShotState_PlasmaBulletHoming : public MissileState
+class AgentShotState_PlasmaBulletHoming : public SharedState<AgentShotState_PlasmaBulletHoming, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletHoming>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -49,10 +45,10 @@ public:
 };
 
 // The splash of a plain or mini bullet: bounces back at half speed while it plays.
-class AgentShotState_PlasmaBulletExplosion : public MissileState_AnimateThenFree
+class AgentShotState_PlasmaBulletExplosion
+    : public SharedState<AgentShotState_PlasmaBulletExplosion, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletExplosion>(); }
     void Enter(Missile& missile) override;
 
 protected:
@@ -60,20 +56,20 @@ protected:
 };
 
 // The splash of a homing bullet: bounces back at a quarter of its speed.
-class AgentShotState_PlasmaBulletHomingExplosion : public MissileState_AnimateThenFree
+class AgentShotState_PlasmaBulletHomingExplosion
+    : public SharedState<AgentShotState_PlasmaBulletHomingExplosion, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletHomingExplosion>(); }
     void Enter(Missile& missile) override;
 
 protected:
     const AnimationDesign& Design() const override;
 };
 
-class AgentShotState_PlasmaBulletMuzzleFlash : public MissileState_AnimateThenFree
+class AgentShotState_PlasmaBulletMuzzleFlash
+    : public SharedState<AgentShotState_PlasmaBulletMuzzleFlash, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentShotState_PlasmaBulletMuzzleFlash>(); }
     void Enter(Missile& missile) override;
 
 protected:

@@ -2,6 +2,12 @@
 #include "game/enemies/AgentState.h"
 
 #include "game/enemies/Agent.h"
+#include "game/world/EntityHelpers.h"
+
+void AgentState::Draw(Agent& agent, lumora::IView& view, float scrollX)
+{
+    DrawSprite(agent, view, scrollX);
+}
 
 std::int32_t AgentState::GetSpriteSet(Agent& agent)
 {

@@ -18,7 +18,8 @@ public:
     virtual bool IsInUse() { return true; }
     virtual void Enter(Agent& agent) = 0;
     virtual void Update(Agent& agent) = 0;
-    virtual void Draw(Agent& agent, lumora::IView& view, float scrollX) = 0;
+    // Default: the agent's sprite.
+    virtual void Draw(Agent& agent, lumora::IView& view, float scrollX);
     virtual void DrawLights(Agent&, lumora::IView&, float) {}
     virtual void DrawHud(Agent&, lumora::IView&) {}
     virtual bool IsCollidable() = 0;
@@ -36,11 +37,15 @@ public:
     virtual bool TakeDamage(Agent& agent, float damage);
 };
 
-class AgentState_NotInUse : public AgentState
+// A state's instance as a plain AgentState, for the design rows' lists of next states.
+template <class State> AgentState& StateOf()
+{
+    return State::Instance();
+}
+
+class AgentState_NotInUse : public SharedState<AgentState_NotInUse, AgentState>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_NotInUse>(); }
-
     bool IsInUse() override { return false; }
     void Enter(Agent&) override {}
     void Update(Agent&) override {}

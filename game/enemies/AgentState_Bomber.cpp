@@ -21,11 +21,6 @@ constexpr float weaveSpeed = 4.0f;
 constexpr float weaveStep = 0.1f;
 } // namespace
 
-void AgentState_Bomber_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
-}
-
 void AgentState_Bomber_BASE::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
 {
     agent.DrawGlow(view, scrollX, 86.0f, 89.0f, -17.0f, 3.5f);
@@ -139,11 +134,6 @@ void AgentState_Bomber_Explosion::Update(Agent& agent)
     agent.Move();
     if (AnimateForward(agent, 0.5f, 45.0f))
         agent.SetState(AgentState_NotInUse::Instance());
-}
-
-void AgentState_Bomber_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
 }
 
 void AgentState_Bomber_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)

@@ -10,7 +10,6 @@ constexpr float bomberHitPoints = 2000.0f;
 class AgentState_Bomber_BASE : public AgentState
 {
 public:
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
     bool IsCollidable() override { return true; }
     float GetMass(Agent&) override { return 300.0f; }
@@ -22,20 +21,17 @@ public:
     bool TakeDamage(Agent& agent, float damage) override;
 };
 
-class AgentState_Bomber_FlyingDown : public AgentState_Bomber_BASE
+class AgentState_Bomber_FlyingDown : public SharedState<AgentState_Bomber_FlyingDown, AgentState_Bomber_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Bomber_FlyingDown>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
 
-class AgentState_Bomber_Explosion : public AgentState_Wreck_BASE
+class AgentState_Bomber_Explosion : public SharedState<AgentState_Bomber_Explosion, AgentState_Wreck_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Bomber_Explosion>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
 };

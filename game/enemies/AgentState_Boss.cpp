@@ -22,11 +22,6 @@ constexpr float chargeSeconds = 1.35f;
 
 // ---- flying slots ----
 
-void AgentState_BossFamily_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
-}
-
 void AgentState_BossFamily_BASE::DrawLights(Agent& agent, lumora::IView& view, float scrollX)
 {
     const BossDesign& design = Design();
@@ -203,6 +198,18 @@ void AgentState_BossFamily_BASE::UpdateChargeAttack(Agent& agent, const BossDesi
         agent.SetState(design.hovering());
 }
 
+bool AgentState_BossFamily_BASE::DropAway(Agent& agent, bool bottomOnly)
+{
+    const float a = EnemyDifficulty(agent).gameSpeed;
+    agent.vy += 0.5f * a;
+    agent.ClampVelocity(7.5f * a, 15.0f * a);
+    agent.Move();
+    if (IsInPlayfield(agent) || (bottomOnly && agent.y <= 0.0f))
+        return false;
+    agent.SetState(AgentState_NotInUse::Instance());
+    return true;
+}
+
 bool AgentState_BossFamily_BASE::TakeFinalDiveDamage(Agent& agent, float damage)
 {
     Flash(agent, damage);
@@ -277,11 +284,6 @@ void AgentState_BossFamily_Explosion::Update(Agent& agent)
     agent.Move();
     if (AnimateForward(agent, 0.5f, 45.0f))
         agent.SetState(AgentState_NotInUse::Instance());
-}
-
-void AgentState_BossFamily_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
 }
 
 void AgentState_BossFamily_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)

@@ -14,6 +14,8 @@ class MissileState;
 constexpr float bossLowHitPoints = 2100.0f;
 // A ship that rams a boss is destroyed whatever its shields.
 constexpr float bossRamDamage = 1000000.0f;
+// Both bosses rise into view from here, below the bottom edge.
+constexpr float bossEntryY = 1456.0f;
 // The final dive always leaves the ship at least this much damage to deal.
 constexpr float bossFinalDiveHitPoints = 500.0f;
 
@@ -83,7 +85,6 @@ struct BossDesign
 class AgentState_BossFamily_BASE : public AgentState
 {
 public:
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawHud(Agent& agent, lumora::IView& view) override;
     bool IsCollidable() override { return true; }
@@ -122,6 +123,9 @@ protected:
     // The charge: at the ship until attackValue runs out, then back to hovering.
     static void EnterChargeAttack(Agent& agent);
     static void UpdateChargeAttack(Agent& agent, const BossDesign& design);
+    // Leaving once the game is over: falls away ever faster. True when it has left the playfield (through the
+    // bottom edge only, with bottomOnly) and its slot is free.
+    static bool DropAway(Agent& agent, bool bottomOnly);
     // The final dive's rule: here, and only here, a boss dies as any agent.
     bool TakeFinalDiveDamage(Agent& agent, float damage);
 };
@@ -177,9 +181,17 @@ class AgentState_BossFamily_Explosion : public AgentState_Wreck_BASE
 public:
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
 
 protected:
     virtual const BossDesign& Design() const = 0;
+};
+
+// A boss's own dying or explosion state: the Family's code (AgentState_BossFamily_Dying or _Explosion)
+// with that boss's design row.
+template <class State, class Family, const BossDesign& design>
+class AgentState_BossFamily_Row : public SharedState<State, Family>
+{
+protected:
+    const BossDesign& Design() const override { return design; }
 };

@@ -24,17 +24,13 @@ namespace
 constexpr float hoverLine = 300.0f;
 constexpr float dyingSeconds = 0.3f;
 
-template <class T> AgentState& StateOf()
-{
-    return T::Instance();
-}
-
 MissileState& PlasmaBullet()
 {
     return AgentShotState_PlasmaBullet::Instance();
 }
+} // namespace
 
-const BossDesign destroyer = {
+const BossDesign destroyerDesign = {
     destroyerHitPoints,
     SpriteDestroyer, // sprite set
     1.4f,            // scale on arrival
@@ -72,14 +68,8 @@ const BossDesign destroyer = {
     &StateOf<AgentState_Destroyer_Dying>,
     &StateOf<AgentState_Destroyer_Explosion>,
 };
-} // namespace
 
 // ---- shared slots ----
-
-const BossDesign& AgentState_Destroyer_BASE::Design() const
-{
-    return destroyer;
-}
 
 void AgentState_Destroyer_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
 {
@@ -110,7 +100,7 @@ void AgentState_Destroyer_Flip::Update(Agent& agent)
     }
     agent.Move();
     FadeGlow(agent);
-    EngineSound(agent, destroyer);
+    EngineSound(agent, destroyerDesign);
 }
 
 void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
@@ -123,33 +113,14 @@ void AgentState_Destroyer_ChargeAttackFinal::Update(Agent& agent)
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FireAndFinish(agent, destroyer);
+    FireAndFinish(agent, destroyerDesign);
 }
 
 void AgentState_Destroyer_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty(agent).gameSpeed;
-    agent.vy += 0.5f * a;
-    agent.ClampVelocity(7.5f * a, 15.0f * a);
-    agent.Move();
-    if (!IsInPlayfield(agent))
-    {
-        agent.SetState(AgentState_NotInUse::Instance());
+    if (DropAway(agent, false))
         return;
-    }
     FadeGlow(agent);
-    EngineSound(agent, destroyer);
-    Bank(agent, destroyer);
-}
-
-// ---- destruction ----
-
-const BossDesign& AgentState_Destroyer_Dying::Design() const
-{
-    return destroyer;
-}
-
-const BossDesign& AgentState_Destroyer_Explosion::Design() const
-{
-    return destroyer;
+    EngineSound(agent, destroyerDesign);
+    Bank(agent, destroyerDesign);
 }

@@ -7,6 +7,9 @@
 // Energy on arrival and the energy bar's full mark.
 constexpr float destroyerHitPoints = 25200.0f;
 
+// Its numbers in the states it shares with the other boss.
+extern const BossDesign destroyerDesign;
+
 // Slots shared by the six flying states.
 class AgentState_Destroyer_BASE : public AgentState_BossFamily_BASE
 {
@@ -15,65 +18,58 @@ public:
     void SynchronisedAttack(Agent& agent, std::uint32_t kind) override;
 
 protected:
-    const BossDesign& Design() const override;
+    const BossDesign& Design() const override { return destroyerDesign; }
 };
 
-class AgentState_Destroyer_FlyingUp : public AgentState_BossFamily_FlyingUp<AgentState_Destroyer_BASE>
+class AgentState_Destroyer_FlyingUp
+    : public SharedState<AgentState_Destroyer_FlyingUp,
+                         AgentState_BossFamily_FlyingUp<AgentState_Destroyer_BASE>>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_FlyingUp>(); }
 };
 
-class AgentState_Destroyer_Flip : public AgentState_Destroyer_BASE
+class AgentState_Destroyer_Flip : public SharedState<AgentState_Destroyer_Flip, AgentState_Destroyer_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Flip>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
 
-class AgentState_Destroyer_Hovering : public AgentState_BossFamily_Hovering<AgentState_Destroyer_BASE>
+class AgentState_Destroyer_Hovering
+    : public SharedState<AgentState_Destroyer_Hovering,
+                         AgentState_BossFamily_Hovering<AgentState_Destroyer_BASE>>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Hovering>(); }
 };
 
-class AgentState_Destroyer_ChargeAttack : public AgentState_BossFamily_ChargeAttack<AgentState_Destroyer_BASE>
+class AgentState_Destroyer_ChargeAttack
+    : public SharedState<AgentState_Destroyer_ChargeAttack,
+                         AgentState_BossFamily_ChargeAttack<AgentState_Destroyer_BASE>>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_ChargeAttack>(); }
 };
 
 class AgentState_Destroyer_ChargeAttackFinal
-    : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Destroyer_BASE>
+    : public SharedState<AgentState_Destroyer_ChargeAttackFinal,
+                         AgentState_BossFamily_ChargeAttackFinal<AgentState_Destroyer_BASE>>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_ChargeAttackFinal>(); }
     void Update(Agent& agent) override;
 };
 
-class AgentState_Destroyer_GameOverExit : public AgentState_Destroyer_BASE
+class AgentState_Destroyer_GameOverExit
+    : public SharedState<AgentState_Destroyer_GameOverExit, AgentState_Destroyer_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_GameOverExit>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
 
-class AgentState_Destroyer_Dying : public AgentState_BossFamily_Dying
+class AgentState_Destroyer_Dying final
+    : public AgentState_BossFamily_Row<AgentState_Destroyer_Dying, AgentState_BossFamily_Dying,
+                                       destroyerDesign>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Dying>(); }
-
-protected:
-    const BossDesign& Design() const override;
 };
 
-class AgentState_Destroyer_Explosion : public AgentState_BossFamily_Explosion
+class AgentState_Destroyer_Explosion final
+    : public AgentState_BossFamily_Row<AgentState_Destroyer_Explosion, AgentState_BossFamily_Explosion,
+                                       destroyerDesign>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Destroyer_Explosion>(); }
-
-protected:
-    const BossDesign& Design() const override;
 };

@@ -55,17 +55,13 @@ void FireSalvo(Agent& agent, float dx, float dy)
     }
 }
 
-template <class T> AgentState& StateOf()
-{
-    return T::Instance();
-}
-
 MissileState& PlasmaBulletHoming()
 {
     return AgentShotState_PlasmaBulletHoming::Instance();
 }
+} // namespace
 
-const BossDesign dreadnought = {
+const BossDesign dreadnoughtDesign = {
     dreadnoughtHitPoints,
     dreadnoughtSpriteSet,
     1.9f,     // scale on arrival
@@ -105,14 +101,8 @@ const BossDesign dreadnought = {
     &StateOf<AgentState_Dreadnought_Dying>,
     &StateOf<AgentState_Dreadnought_Explosion>,
 };
-} // namespace
 
 // ---- shared slots ----
-
-const BossDesign& AgentState_Dreadnought_BASE::Design() const
-{
-    return dreadnought;
-}
 
 void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t kind)
 {
@@ -209,7 +199,7 @@ void AgentState_Dreadnought_Flip::Update(Agent& agent)
     }
     agent.Move();
     FadeGlow(agent);
-    EngineSound(agent, dreadnought);
+    EngineSound(agent, dreadnoughtDesign);
 }
 
 void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
@@ -223,23 +213,16 @@ void AgentState_Dreadnought_ChargeAttackFinal::Update(Agent& agent)
         agent.SetState(AgentState_NotInUse::Instance());
         return;
     }
-    FireAndFinish(agent, dreadnought);
+    FireAndFinish(agent, dreadnoughtDesign);
 }
 
 void AgentState_Dreadnought_GameOverExit::Update(Agent& agent)
 {
-    const float a = EnemyDifficulty(agent).gameSpeed;
-    agent.vy += 0.5f * a;
-    agent.ClampVelocity(7.5f * a, 15.0f * a);
-    agent.Move();
     // Unlike the Destroyer it may start above the screen, withdrawn to repair: only the bottom edge frees it.
-    if (!IsInPlayfield(agent) && agent.y > 0.0f)
-    {
-        agent.SetState(AgentState_NotInUse::Instance());
+    if (DropAway(agent, true))
         return;
-    }
     FadeGlow(agent);
-    Finish(agent, dreadnought);
+    Finish(agent, dreadnoughtDesign);
 }
 
 void AgentState_Dreadnought_Retreat::Enter(Agent& agent)
@@ -265,12 +248,12 @@ void AgentState_Dreadnought_Retreat::Update(Agent& agent)
     {
         // It fires while climbing away.
         agent.vy -= 0.5f * a;
-        Fire(agent, dreadnought);
+        Fire(agent, dreadnoughtDesign);
     }
-    agent.ClampVelocity(dreadnought.topSpeed * a, dreadnought.topSpeed * a);
+    agent.ClampVelocity(dreadnoughtDesign.topSpeed * a, dreadnoughtDesign.topSpeed * a);
     agent.Move();
     FadeGlow(agent);
-    Finish(agent, dreadnought);
+    Finish(agent, dreadnoughtDesign);
 }
 
 void AgentState_Dreadnought_FiringAttack::Enter(Agent& agent)
@@ -313,20 +296,10 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
         }
     }
     FadeGlow(agent);
-    Finish(agent, dreadnought);
+    Finish(agent, dreadnoughtDesign);
 }
 
 // ---- destruction ----
-
-const BossDesign& AgentState_Dreadnought_Dying::Design() const
-{
-    return dreadnought;
-}
-
-const BossDesign& AgentState_Dreadnought_Explosion::Design() const
-{
-    return dreadnought;
-}
 
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
 {

@@ -14,6 +14,9 @@ constexpr float dreadnoughtRepairQuarter = 15750.0f;
 // A fireTimer this long silences the homing fire until a state's Enter sets it again.
 constexpr float dreadnoughtSilentFireTimer = 1000.0f;
 
+// Its numbers in the states it shares with the other boss.
+extern const BossDesign dreadnoughtDesign;
+
 // Slots shared by the eight flying states.
 class AgentState_Dreadnought_BASE : public AgentState_BossFamily_BASE
 {
@@ -25,86 +28,80 @@ public:
     static void LaunchFighter(Agent& agent, bool right);
 
 protected:
-    const BossDesign& Design() const override;
+    const BossDesign& Design() const override { return dreadnoughtDesign; }
 };
 
-class AgentState_Dreadnought_FlyingUp : public AgentState_BossFamily_FlyingUp<AgentState_Dreadnought_BASE>
+class AgentState_Dreadnought_FlyingUp
+    : public SharedState<AgentState_Dreadnought_FlyingUp,
+                         AgentState_BossFamily_FlyingUp<AgentState_Dreadnought_BASE>>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_FlyingUp>(); }
 };
 
-class AgentState_Dreadnought_Flip : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_Flip
+    : public SharedState<AgentState_Dreadnought_Flip, AgentState_Dreadnought_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Flip>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_Hovering : public AgentState_BossFamily_Hovering<AgentState_Dreadnought_BASE>
+class AgentState_Dreadnought_Hovering
+    : public SharedState<AgentState_Dreadnought_Hovering,
+                         AgentState_BossFamily_Hovering<AgentState_Dreadnought_BASE>>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Hovering>(); }
 };
 
 class AgentState_Dreadnought_ChargeAttack
-    : public AgentState_BossFamily_ChargeAttack<AgentState_Dreadnought_BASE>
+    : public SharedState<AgentState_Dreadnought_ChargeAttack,
+                         AgentState_BossFamily_ChargeAttack<AgentState_Dreadnought_BASE>>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_ChargeAttack>(); }
 };
 
 class AgentState_Dreadnought_ChargeAttackFinal
-    : public AgentState_BossFamily_ChargeAttackFinal<AgentState_Dreadnought_BASE>
+    : public SharedState<AgentState_Dreadnought_ChargeAttackFinal,
+                         AgentState_BossFamily_ChargeAttackFinal<AgentState_Dreadnought_BASE>>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_ChargeAttackFinal>(); }
     void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_GameOverExit : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_GameOverExit
+    : public SharedState<AgentState_Dreadnought_GameOverExit, AgentState_Dreadnought_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_GameOverExit>(); }
     void Enter(Agent&) override {}
     void Update(Agent& agent) override;
 };
 
 // Climbs above the screen firing, then hangs there repairing up to phaseTimer.
-class AgentState_Dreadnought_Retreat : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_Retreat
+    : public SharedState<AgentState_Dreadnought_Retreat, AgentState_Dreadnought_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Retreat>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
 
 // Descends to mid-screen firing 13 salvos straight down from its two cannons.
-class AgentState_Dreadnought_FiringAttack : public AgentState_Dreadnought_BASE
+class AgentState_Dreadnought_FiringAttack
+    : public SharedState<AgentState_Dreadnought_FiringAttack, AgentState_Dreadnought_BASE>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_FiringAttack>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
 };
 
-class AgentState_Dreadnought_Dying : public AgentState_BossFamily_Dying
+class AgentState_Dreadnought_Dying final
+    : public AgentState_BossFamily_Row<AgentState_Dreadnought_Dying, AgentState_BossFamily_Dying,
+                                       dreadnoughtDesign>
 {
-public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Dying>(); }
-
-protected:
-    const BossDesign& Design() const override;
 };
 
 // The final blast: ends the level as won.
-class AgentState_Dreadnought_Explosion : public AgentState_BossFamily_Explosion
+class AgentState_Dreadnought_Explosion final
+    : public AgentState_BossFamily_Row<AgentState_Dreadnought_Explosion, AgentState_BossFamily_Explosion,
+                                       dreadnoughtDesign>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Dreadnought_Explosion>(); }
     void Enter(Agent& agent) override;
-
-protected:
-    const BossDesign& Design() const override;
 };

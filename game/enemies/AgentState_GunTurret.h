@@ -9,10 +9,9 @@ constexpr float gunTurretHitPoints = 120.0f;
 constexpr int gunTurretBaseFrame = 40;
 constexpr float gunTurretBaseScale = 2.8f;
 
-class AgentState_GunTurret : public AgentState
+class AgentState_GunTurret : public SharedState<AgentState_GunTurret, AgentState>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_GunTurret>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // The rock base first, then the turret whose barrel shows its rotation.

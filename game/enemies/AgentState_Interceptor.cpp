@@ -51,11 +51,6 @@ constexpr float explosionLastFrame = 45.0f;
 // Above the top edge by more than a sprite: a climbing interceptor has gone.
 constexpr float climbOutY = -64.0f;
 
-template <class T> AgentState& StateOf()
-{
-    return T::Instance();
-}
-
 MissileState& PlasmaBullet()
 {
     return AgentShotState_PlasmaBullet::Instance();
@@ -253,11 +248,6 @@ float AgentState_InterceptorFamily_BASE::GetDamage(Agent& agent)
     return agent.hitPoints;
 }
 
-void AgentState_InterceptorFamily_BASE::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
-}
-
 std::int32_t AgentState_InterceptorFamily_BASE::GetScore(Agent& agent)
 {
     return ScaledScore(agent, 100.0f);
@@ -332,11 +322,6 @@ void AgentState_InterceptorFamily_Explosion::Update(Agent& agent)
     agent.Move();
     if (AnimateForward(agent, 0.5f, explosionLastFrame))
         agent.SetState(AgentState_NotInUse::Instance());
-}
-
-void AgentState_InterceptorFamily_Explosion::Draw(Agent& agent, lumora::IView& view, float scrollX)
-{
-    DrawSprite(agent, view, scrollX);
 }
 
 void AgentState_InterceptorFamily_Explosion::DrawLights(Agent& agent, lumora::IView& view, float scrollX)

@@ -37,7 +37,6 @@ public:
     float GetMass(Agent&) override { return 60.0f; }
     // Ramming the ship deals the interceptor's remaining energy.
     float GetDamage(Agent& agent) override;
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     std::int32_t GetScore(Agent&) override;
     void Kill(Agent& agent) override;
 
@@ -51,11 +50,8 @@ private:
 
 // The table of sizes and phases: each state is a row with its own name and its single instance.
 template <class Self, InterceptorSize size, InterceptorPhase phase>
-class AgentState_InterceptorFamily_Row : public AgentState_InterceptorFamily_BASE
+class AgentState_InterceptorFamily_Row : public SharedState<Self, AgentState_InterceptorFamily_BASE>
 {
-public:
-    static auto& Instance() { return SharedInstance<Self>(); }
-
 protected:
     InterceptorSize Size() const override { return size; }
     InterceptorPhase Phase() const override { return phase; }
@@ -127,7 +123,6 @@ class AgentState_InterceptorFamily_Explosion : public AgentState
 {
 public:
     void Update(Agent& agent) override;
-    void Draw(Agent& agent, lumora::IView& view, float scrollX) override;
     void DrawLights(Agent& agent, lumora::IView& view, float scrollX) override;
     bool IsCollidable() override { return false; }
     float GetMass(Agent&) override { return 0.0f; }
@@ -135,16 +130,16 @@ public:
     void Kill(Agent&) override {}
 };
 
-class AgentState_Interceptor_Explosion : public AgentState_InterceptorFamily_Explosion
+class AgentState_Interceptor_Explosion
+    : public SharedState<AgentState_Interceptor_Explosion, AgentState_InterceptorFamily_Explosion>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Interceptor_Explosion>(); }
     void Enter(Agent& agent) override;
 };
 
-class AgentState_MiniInterceptor_Explosion : public AgentState_InterceptorFamily_Explosion
+class AgentState_MiniInterceptor_Explosion
+    : public SharedState<AgentState_MiniInterceptor_Explosion, AgentState_InterceptorFamily_Explosion>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_MiniInterceptor_Explosion>(); }
     void Enter(Agent& agent) override;
 };

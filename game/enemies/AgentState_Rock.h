@@ -12,10 +12,9 @@ constexpr float rockHitPointsPerScale = 25.0f;
 
 class World;
 
-class AgentState_Rock : public AgentState
+class AgentState_Rock : public SharedState<AgentState_Rock, AgentState>
 {
 public:
-    static auto& Instance() { return SharedInstance<AgentState_Rock>(); }
     void Enter(Agent& agent) override;
     void Update(Agent& agent) override;
     // Tinted by size: small rocks redder, large ones paler.

@@ -4,11 +4,10 @@
 #include "game/world/MissileState.h"
 
 // Drawn towards the ship within 300 units; falls slowly while there is no ship to collect it.
-class CollectableState_EnergyPod : public MissileState
+class CollectableState_EnergyPod : public SharedState<CollectableState_EnergyPod, MissileState>
 {
 public:
     static constexpr float attractionRange = 300.0f;
-    static auto& Instance() { return SharedInstance<CollectableState_EnergyPod>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -18,10 +17,9 @@ public:
 };
 
 // Fades out over a tenth of a second.
-class CollectableState_Disappearing : public MissileState
+class CollectableState_Disappearing : public SharedState<CollectableState_Disappearing, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<CollectableState_Disappearing>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;

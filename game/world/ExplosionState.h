@@ -4,20 +4,16 @@
 #include "game/world/MissileState_AnimateThenFree.h"
 
 // The standard explosion.
-class ExplosionState_Exploding : public MissileState_AnimateThenFree
+class ExplosionState_Exploding : public SharedState<ExplosionState_Exploding, MissileState_AnimateThenFree>
 {
-public:
-    static auto& Instance() { return SharedInstance<ExplosionState_Exploding>(); }
-
 protected:
     const AnimationDesign& Design() const override;
 };
 
 // Dark smoke, drawn 38 % opaque.
-class ExplosionState_Burning : public MissileState_AnimateThenFree
+class ExplosionState_Burning : public SharedState<ExplosionState_Burning, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<ExplosionState_Burning>(); }
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
 
 protected:
@@ -25,11 +21,9 @@ protected:
 };
 
 // A rock bursting.
-class ExplosionState_ExplosionRock : public MissileState_AnimateThenFree
+class ExplosionState_ExplosionRock
+    : public SharedState<ExplosionState_ExplosionRock, MissileState_AnimateThenFree>
 {
-public:
-    static auto& Instance() { return SharedInstance<ExplosionState_ExplosionRock>(); }
-
 protected:
     const AnimationDesign& Design() const override;
 };

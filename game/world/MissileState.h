@@ -28,11 +28,9 @@ public:
     virtual float GetDamage(Missile&) { return 0.0f; }
 };
 
-class MissileState_NotInUse : public MissileState
+class MissileState_NotInUse : public SharedState<MissileState_NotInUse, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<MissileState_NotInUse>(); }
-
     bool IsInUse() override { return false; }
     void Enter(Missile&) override {}
     void Update(Missile&) override {}

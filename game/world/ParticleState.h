@@ -4,10 +4,10 @@
 #include "game/world/MissileState_AnimateThenFree.h"
 
 // A small fireball flung out in a random direction.
-class ParticleState_FireballTiny : public MissileState_AnimateThenFree
+class ParticleState_FireballTiny
+    : public SharedState<ParticleState_FireballTiny, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<ParticleState_FireballTiny>(); }
     void Enter(Missile& missile) override;
     float GetMass() override { return 20.0f; }
 
@@ -16,10 +16,10 @@ protected:
 };
 
 // What a shrapnel piece turns into: a fireball where it was.
-class ParticleState_ShrapnelExplosion : public ParticleState_FireballTiny
+class ParticleState_ShrapnelExplosion
+    : public SharedState<ParticleState_ShrapnelExplosion, ParticleState_FireballTiny>
 {
 public:
-    static auto& Instance() { return SharedInstance<ParticleState_ShrapnelExplosion>(); }
     void Enter(Missile& missile) override;
 
 protected:
@@ -27,10 +27,9 @@ protected:
 };
 
 // A spinning piece of debris that bursts into a fireball after 2.5 seconds or on any hit.
-class ParticleState_Shrapnel : public MissileState
+class ParticleState_Shrapnel : public SharedState<ParticleState_Shrapnel, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<ParticleState_Shrapnel>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     bool IsCollidable() override { return true; }
@@ -39,19 +38,18 @@ public:
 };
 
 // Debris placed on the exploding sprite's outline, flying outward from its handle.
-class ParticleState_ShrapnelShipShaped : public ParticleState_Shrapnel
+class ParticleState_ShrapnelShipShaped
+    : public SharedState<ParticleState_ShrapnelShipShaped, ParticleState_Shrapnel>
 {
 public:
     static constexpr int candidatePoints = 5;
-    static auto& Instance() { return SharedInstance<ParticleState_ShrapnelShipShaped>(); }
     void Enter(Missile& missile) override;
 };
 
 // Rock debris: brown, shrinking as it ages.
-class ParticleState_RockShrapnel : public MissileState
+class ParticleState_RockShrapnel : public SharedState<ParticleState_RockShrapnel, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<ParticleState_RockShrapnel>(); }
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void Draw(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -61,10 +59,9 @@ public:
 };
 
 // Engine exhaust; the ship sets its speed, frame, animation step (timer) and place after launch.
-class ParticleState_PlayerJet : public MissileState_AnimateThenFree
+class ParticleState_PlayerJet : public SharedState<ParticleState_PlayerJet, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<ParticleState_PlayerJet>(); }
     void Enter(Missile& missile) override;
     float GetMass() override { return 20.0f; }
 
@@ -75,10 +72,9 @@ protected:
 };
 
 // A falling spark; sprite set 15 glows green, 16 (set by its launcher) orange.
-class ParticleState_Firework : public MissileState_AnimateThenFree
+class ParticleState_Firework : public SharedState<ParticleState_Firework, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<ParticleState_Firework>(); }
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
 
 protected:

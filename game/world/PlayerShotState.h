@@ -5,11 +5,9 @@
 #include "game/world/MissileState_AnimateThenFree.h"
 
 // The cannon shot: flies straight up and is spent by its first hit.
-class PlayerShotState_TwinBullet : public MissileState
+class PlayerShotState_TwinBullet : public SharedState<PlayerShotState_TwinBullet, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerShotState_TwinBullet>(); }
-
     void Enter(Missile& missile) override;
     void Update(Missile& missile) override;
     void DrawLights(Missile& missile, lumora::IView& view, float scrollX) override;
@@ -20,11 +18,10 @@ public:
 };
 
 // The flash at the guns; it sticks to the ship for its six frames.
-class PlayerShotState_MuzzleFlash : public MissileState_AnimateThenFree
+class PlayerShotState_MuzzleFlash
+    : public SharedState<PlayerShotState_MuzzleFlash, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerShotState_MuzzleFlash>(); }
-
     void Enter(Missile& missile) override;
 
 protected:
@@ -33,11 +30,10 @@ protected:
 };
 
 // The small burst a spent bullet or bomb turns into.
-class PlayerShotState_TwinBulletExplosion : public MissileState_AnimateThenFree
+class PlayerShotState_TwinBulletExplosion
+    : public SharedState<PlayerShotState_TwinBulletExplosion, MissileState_AnimateThenFree>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerShotState_TwinBulletExplosion>(); }
-
     void Enter(Missile& missile) override;
 
 protected:
@@ -45,10 +41,9 @@ protected:
 };
 
 // The charged bomb; its timer is its power. It pierces what it hits, losing power, and splits while strong.
-class PlayerShotState_Blast : public MissileState
+class PlayerShotState_Blast : public SharedState<PlayerShotState_Blast, MissileState>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerShotState_Blast>(); }
     // Full charge gives this much power.
     static constexpr float maxPower = 2100.0f;
 

@@ -27,74 +27,70 @@ public:
     virtual bool IsShipPresent() = 0;
 };
 
-class PlayerState_NotInUse : public PlayerState
+// What a ship state allows, as flags of its row in the table below.
+namespace PlayerStateFlag
+{
+constexpr unsigned None = 0;
+constexpr unsigned InUse = 1u << 0;
+constexpr unsigned CanLeave = 1u << 1;
+constexpr unsigned Collidable = 1u << 2;
+constexpr unsigned ShipPresent = 1u << 3;
+} // namespace PlayerStateFlag
+
+// One row of the table of ship states: its name, its single instance and what it allows.
+template <class State, unsigned flags> class PlayerStateRow : public SharedState<State, PlayerState>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerState_NotInUse>(); }
+    bool IsInUse() override { return (flags & PlayerStateFlag::InUse) != 0; }
+    bool CanLeave() override { return (flags & PlayerStateFlag::CanLeave) != 0; }
+    bool IsCollidable() override { return (flags & PlayerStateFlag::Collidable) != 0; }
+    bool IsShipPresent() override { return (flags & PlayerStateFlag::ShipPresent) != 0; }
+};
 
-    bool IsInUse() override { return false; }
-    bool CanLeave() override { return false; }
+class PlayerState_NotInUse : public PlayerStateRow<PlayerState_NotInUse, PlayerStateFlag::None>
+{
+public:
     void Enter(Player&) override {}
     void Update(Player&) override {}
     void Draw(Player&, lumora::IView&, float) override {}
-    bool IsCollidable() override { return false; }
-    bool IsShipPresent() override { return false; }
 };
 
 // Flies in from below the playfield with a full roll; steers and fires but cannot be hit.
-class PlayerState_Spawning : public PlayerState
+class PlayerState_Spawning
+    : public PlayerStateRow<PlayerState_Spawning,
+                            PlayerStateFlag::InUse | PlayerStateFlag::CanLeave | PlayerStateFlag::ShipPresent>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerState_Spawning>(); }
-
-    bool IsInUse() override { return true; }
-    bool CanLeave() override { return true; }
     void Enter(Player& player) override;
     void Update(Player& player) override;
-    bool IsCollidable() override { return false; }
-    bool IsShipPresent() override { return true; }
 };
 
 // In play: steered by the controls, kept inside the playfield, flashing after a hit.
-class PlayerState_Alive : public PlayerState
+class PlayerState_Alive
+    : public PlayerStateRow<PlayerState_Alive, PlayerStateFlag::InUse | PlayerStateFlag::CanLeave |
+                                                   PlayerStateFlag::Collidable | PlayerStateFlag::ShipPresent>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerState_Alive>(); }
-
-    bool IsInUse() override { return true; }
-    bool CanLeave() override { return true; }
     void Enter(Player&) override {}
     void Update(Player& player) override;
     void DrawLights(Player& player, lumora::IView& view, float scrollX) override;
-    bool IsCollidable() override { return true; }
-    bool IsShipPresent() override { return true; }
 };
 
 // Blown up: debris and fire, then a new ship while lives last.
-class PlayerState_Exploding : public PlayerState
+class PlayerState_Exploding : public PlayerStateRow<PlayerState_Exploding, PlayerStateFlag::InUse>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerState_Exploding>(); }
-
-    bool IsInUse() override { return true; }
-    bool CanLeave() override { return false; }
     void Enter(Player& player) override;
     void Update(Player& player) override;
     void DrawLights(Player& player, lumora::IView& view, float scrollX) override;
-    bool IsCollidable() override { return false; }
-    bool IsShipPresent() override { return false; }
 };
 
 // The level is over: the ship rolls away out of the top of the playfield.
-class PlayerState_SpinOff : public PlayerState
+class PlayerState_SpinOff
+    : public PlayerStateRow<PlayerState_SpinOff, PlayerStateFlag::InUse | PlayerStateFlag::Collidable |
+                                                     PlayerStateFlag::ShipPresent>
 {
 public:
-    static auto& Instance() { return SharedInstance<PlayerState_SpinOff>(); }
-
-    bool IsInUse() override { return true; }
-    bool CanLeave() override { return false; }
     void Enter(Player&) override {}
     void Update(Player& player) override;
-    bool IsCollidable() override { return true; }
-    bool IsShipPresent() override { return true; }
 };

@@ -2,8 +2,14 @@
 // object; it is made on first use and destroyed at exit, like the game's other singletons.
 #pragma once
 
-template <typename State> State& SharedInstance()
+// A state class derives from SharedState<itself, its base> to get its Instance(); the class keeps its own
+// name.
+template <class State, class Base> class SharedState : public Base
 {
-    static State instance;
-    return instance;
-}
+public:
+    static State& Instance()
+    {
+        static State instance;
+        return instance;
+    }
+};

@@ -262,3 +262,37 @@ TEST_F(HeavyAgentTest, DreadnoughtThatSurvivesItsFinalDiveEscapesThroughTheBotto
     EXPECT_TRUE(Ship().levelOver);
     EXPECT_EQ(Ship().state, &PlayerState_SpinOff::Instance());
 }
+
+// After the game both bosses fall away and free their slot off the screen. The Dreadnought may be withdrawn
+// above the screen, still climbing, at that moment, so only the bottom edge frees it; the Destroyer is freed
+// off any edge.
+TEST_F(HeavyAgentTest, BossesLeavingAfterTheGameAreFreedOffTheScreenTheDreadnoughtOnlyBelowIt)
+{
+    StartGame(0);
+    const struct
+    {
+        const char* name;
+        AgentState& (*exit)();
+        float y;
+        float vy;
+        bool freedAtOnce;
+    } cases[] = {
+        {"Destroyer at its hover line", &StateOf<AgentState_Destroyer_GameOverExit>, 300.0f, 0.0f, false},
+        {"Destroyer climbing above the screen", &StateOf<AgentState_Destroyer_GameOverExit>, -300.0f, -10.0f,
+         true},
+        {"Dreadnought at its hover line", &StateOf<AgentState_Dreadnought_GameOverExit>, 300.0f, 0.0f, false},
+        {"Dreadnought climbing above the screen", &StateOf<AgentState_Dreadnought_GameOverExit>, -300.0f,
+         -10.0f, false},
+    };
+    for (const auto& c : cases)
+    {
+        Agent& boss = PlaceBoss(c.exit(), 1040.0f, c.y, 0.0f, c.vy);
+        boss.Update();
+        EXPECT_EQ(boss.state->IsInUse(), !c.freedAtOnce) << c.name;
+        if (c.freedAtOnce)
+            continue;
+        EXPECT_LE(UpdateUntilStateChanges(boss, 400), 400) << c.name;
+        EXPECT_FALSE(boss.state->IsInUse()) << c.name;
+        EXPECT_GT(boss.y, 1200.0f) << c.name;
+    }
+}

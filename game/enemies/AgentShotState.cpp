@@ -62,8 +62,17 @@ void Free(Missile& missile)
     missile.SetState(MissileState_NotInUse::Instance());
 }
 
-// Shared flight of the plain and mini bullets; false when the bullet has left the playfield.
-bool FlyLooping(Missile& missile, float step)
+// Every bullet starts at its launcher, on the first frame of its loop, with its sound.
+void Fire(Missile& missile, SpriteSetId spriteSet, SoundId sound, float pitch)
+{
+    PlaceAtParent(missile);
+    missile.spriteSet = spriteSet;
+    missile.frame = loopFirst;
+    PlayEnemySound(missile, 3, sound, 20.0f, pitch);
+}
+
+// Every bullet's animation loops while it flies; false when it has left the playfield and is freed.
+bool AnimateLoop(Missile& missile, float step)
 {
     if (!IsInPlayfield(missile))
     {
@@ -72,7 +81,6 @@ bool FlyLooping(Missile& missile, float step)
     }
     if (AnimateForward(missile, step, loopLast))
         missile.frame = loopFirst;
-    missile.Move();
     return true;
 }
 
@@ -100,15 +108,13 @@ const PlasmaBulletDesign& AgentShotState_PlasmaBullet::Design() const
 
 void AgentShotState_PlasmaBullet::Enter(Missile& missile)
 {
-    PlaceAtParent(missile);
-    missile.spriteSet = SpritePlasmaShot;
-    missile.frame = loopFirst;
-    PlayEnemySound(missile, 3, SoundPlasma, 20.0f, Design().pitch);
+    Fire(missile, SpritePlasmaShot, SoundPlasma, Design().pitch);
 }
 
 void AgentShotState_PlasmaBullet::Update(Missile& missile)
 {
-    FlyLooping(missile, Design().animationStep);
+    if (AnimateLoop(missile, Design().animationStep))
+        missile.Move();
 }
 
 void AgentShotState_PlasmaBullet::DrawLights(Missile& missile, lumora::IView& view, float scrollX)
@@ -138,21 +144,13 @@ const PlasmaBulletDesign& AgentShotState_MiniPlasmaBullet::Design() const
 
 void AgentShotState_PlasmaBulletHoming::Enter(Missile& missile)
 {
-    PlaceAtParent(missile);
-    missile.spriteSet = SpritePlasmaShotHoming;
-    missile.frame = loopFirst;
-    PlayEnemySound(missile, 3, SoundMissile, 20.0f, 1.0f);
+    Fire(missile, SpritePlasmaShotHoming, SoundMissile, 1.0f);
 }
 
 void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
 {
-    if (!IsInPlayfield(missile))
-    {
-        Free(missile);
+    if (!AnimateLoop(missile, 0.5f))
         return;
-    }
-    if (AnimateForward(missile, 0.5f, loopLast))
-        missile.frame = loopFirst;
 
     World& world = missile.GetWorld();
     const float a = world.GetDifficulty().gameSpeed;

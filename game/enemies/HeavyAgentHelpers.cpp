@@ -101,31 +101,37 @@ void SpawnDebrisScaled(Agent& source, float count, DebrisKind kind, float scale,
     SpawnBurstScaled(source, count, DebrisState(kind), scale, speedFactor);
 }
 
-void LaunchSecondaryBlast(Agent& source, float maxDistance, float scaleMin, float scaleMax)
+namespace
+{
+// An explosion-pool missile in state, launched from source and placed around it: the distance (up to
+// maxDistance, times distanceScale) drawn first, then the angle. Null when the pool is full.
+Missile* LaunchAround(Agent& source, MissileState& state, float maxDistance, float distanceScale)
 {
     MissileManager& explosions = source.GetWorld().GetExplosions();
-    Missile* blast = explosions.FindFree();
-    if (blast == nullptr)
-        return;
-    Launch(*blast, source, ExplosionState_Exploding::Instance());
+    Missile* missile = explosions.FindFree();
+    if (missile == nullptr)
+        return nullptr;
+    Launch(*missile, source, state);
     lumora::RandomNumberGenerator& random = explosions.GetRandom();
-    const float distance = random.Range(0.0f, maxDistance);
+    const float distance = random.Range(0.0f, maxDistance) * distanceScale;
     const float angle = random.Range(0.0f, 360.0f);
-    blast->PlaceAround(source, angle, distance);
-    blast->scale = random.Range(scaleMin, scaleMax);
+    missile->PlaceAround(source, angle, distance);
+    return missile;
+}
+} // namespace
+
+void LaunchSecondaryBlast(Agent& source, float maxDistance, float scaleMin, float scaleMax)
+{
+    if (Missile* blast = LaunchAround(source, ExplosionState_Exploding::Instance(), maxDistance, 1.0f))
+        blast->scale = source.GetWorld().GetExplosions().GetRandom().Range(scaleMin, scaleMax);
 }
 
 void LaunchDamageSmoke(Agent& boss)
 {
-    MissileManager& explosions = boss.GetWorld().GetExplosions();
-    Missile* smoke = explosions.FindFree();
+    Missile* smoke = LaunchAround(boss, ExplosionState_Burning::Instance(), 20.0f, boss.scale);
     if (smoke == nullptr)
         return;
-    Launch(*smoke, boss, ExplosionState_Burning::Instance());
-    lumora::RandomNumberGenerator& random = explosions.GetRandom();
-    const float distance = random.Range(0.0f, 20.0f) * boss.scale;
-    const float angle = random.Range(0.0f, 360.0f);
-    smoke->PlaceAround(boss, angle, distance);
+    lumora::RandomNumberGenerator& random = boss.GetWorld().GetExplosions().GetRandom();
     // The smoke rises from the hull, not from its centre.
     smoke->y -= 30.0f;
     smoke->scale = random.Range(0.5f, 0.75f) * boss.scale;

@@ -72,17 +72,37 @@ void SpinInBlock(Missile& missile, float blockSize)
     if (AnimateForward(missile, 0.25f, block + blockSize - 1.0f))
         missile.frame = block;
 }
+
+// Debris thrown from its parent: a random frame of frameCount, a random direction at minSpeed plus up to
+// extraSpeed (both x gameSpeed), on top of the parent's own velocity.
+void Fling(Missile& missile, SpriteSetId spriteSet, float frameCount, float minSpeed, float extraSpeed)
+{
+    PlaceOnParent(missile);
+    missile.spriteSet = spriteSet;
+    missile.frame = frameCount * Random(missile);
+    const float speed = minSpeed * GameSpeed(missile) + Random(missile) * extraSpeed * GameSpeed(missile);
+    SetRandomDirection(missile, Random(missile), speed);
+    InheritVelocity(missile);
+}
+
+// Debris spins in its block of frames as it flies, and is gone once it leaves the playfield.
+void Tumble(Missile& missile, float blockSize)
+{
+    if (!IsInPlayfield(missile))
+    {
+        missile.Free();
+        return;
+    }
+    SpinInBlock(missile, blockSize);
+    missile.Move();
+}
 } // namespace
 
 void ParticleState_FireballTiny::Enter(Missile& missile)
 {
-    PlaceOnParent(missile);
     MissileState_AnimateThenFree::Enter(missile);
-    // A random start, so that the fireballs of one burst do not pulse as one.
-    missile.frame = 10.0f * Random(missile);
-    const float speed = 3.0f * GameSpeed(missile) + Random(missile) * 3.0f * GameSpeed(missile);
-    SetRandomDirection(missile, Random(missile), speed);
-    InheritVelocity(missile);
+    // A random start frame, so that the fireballs of one burst do not pulse as one.
+    Fling(missile, spriteFireball, 10.0f, 3.0f, 3.0f);
 }
 
 const AnimationDesign& ParticleState_FireballTiny::Design() const
@@ -102,12 +122,7 @@ const AnimationDesign& ParticleState_ShrapnelExplosion::Design() const
 
 void ParticleState_Shrapnel::Enter(Missile& missile)
 {
-    PlaceOnParent(missile);
-    missile.spriteSet = spriteShrapnel;
-    missile.frame = 48.0f * Random(missile);
-    const float speed = 2.0f * GameSpeed(missile) + Random(missile) * 10.0f * GameSpeed(missile);
-    SetRandomDirection(missile, Random(missile), speed);
-    InheritVelocity(missile);
+    Fling(missile, spriteShrapnel, 48.0f, 2.0f, 10.0f);
     missile.timer = 2.5f;
 }
 
@@ -118,13 +133,7 @@ void ParticleState_Shrapnel::Update(Missile& missile)
         missile.SetState(ParticleState_ShrapnelExplosion::Instance());
         return;
     }
-    if (!IsInPlayfield(missile))
-    {
-        missile.Free();
-        return;
-    }
-    SpinInBlock(missile, 16.0f);
-    missile.Move();
+    Tumble(missile, 16.0f);
 }
 
 void ParticleState_Shrapnel::OnCollision(Missile& missile, Entity&, float)
@@ -184,13 +193,8 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
 
 void ParticleState_RockShrapnel::Enter(Missile& missile)
 {
-    PlaceOnParent(missile);
-    missile.spriteSet = spriteRocks;
-    missile.frame = 160.0f * Random(missile);
-    const float speed = 0.5f * GameSpeed(missile) + Random(missile) * 2.5f * GameSpeed(missile);
-    SetRandomDirection(missile, Random(missile), speed);
+    Fling(missile, spriteRocks, 160.0f, 0.5f, 2.5f);
     missile.scale = 0.6f;
-    InheritVelocity(missile);
     missile.timer = 1.5f + 3.5f * Random(missile);
 }
 
@@ -202,13 +206,7 @@ void ParticleState_RockShrapnel::Update(Missile& missile)
         missile.Free();
         return;
     }
-    if (!IsInPlayfield(missile))
-    {
-        missile.Free();
-        return;
-    }
-    SpinInBlock(missile, 80.0f);
-    missile.Move();
+    Tumble(missile, 80.0f);
 }
 
 void ParticleState_RockShrapnel::Draw(Missile& missile, lumora::IView& view, float scrollX)

@@ -36,6 +36,16 @@ void PlaceAtGuns(Missile& missile)
     missile.y = missile.parent->y - gunOffsetY;
 }
 
+// Bullet and bomb leave the guns straight up at speed x gameSpeed.
+void FireFromGuns(Missile& missile, SpriteSetId spriteSet, float speed)
+{
+    PlaceAtGuns(missile);
+    missile.spriteSet = spriteSet;
+    missile.frame = 3.0f;
+    missile.vx = 0.0f;
+    missile.vy = -speed * GameSpeed(missile);
+}
+
 // One piece of a splitting bomb: sideways at dirX, a share of the bomb's climb and of its power.
 struct SubBomb
 {
@@ -57,11 +67,7 @@ void PlayerShotState_TwinBullet::Enter(Missile& missile)
 {
     if (Player* ship = dynamic_cast<Player*>(missile.parent))
         PlayShotSound(missile, ship->index, SoundPlayerShot, 25.0f, 1.0f);
-    PlaceAtGuns(missile);
-    missile.spriteSet = SpritePlayerShot;
-    missile.frame = 3.0f;
-    missile.vx = 0.0f;
-    missile.vy = -24.0f * GameSpeed(missile);
+    FireFromGuns(missile, SpritePlayerShot, 24.0f);
 }
 
 void PlayerShotState_TwinBullet::Update(Missile& missile)
@@ -131,11 +137,7 @@ void PlayerShotState_TwinBulletExplosion::Enter(Missile& missile)
 
 void PlayerShotState_Blast::Enter(Missile& missile)
 {
-    PlaceAtGuns(missile);
-    missile.spriteSet = SpritePlayershotBlast;
-    missile.frame = 3.0f;
-    missile.vx = 0.0f;
-    missile.vy = -20.0f * GameSpeed(missile);
+    FireFromGuns(missile, SpritePlayershotBlast, 20.0f);
 }
 
 void PlayerShotState_Blast::Update(Missile& missile)

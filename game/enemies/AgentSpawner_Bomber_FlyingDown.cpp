@@ -8,14 +8,6 @@
 
 void AgentSpawner_Bomber_FlyingDown::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = world.GetAgents().GetFreeAgent();
-    if (agent == nullptr)
-        return;
-    const float x = RandomX(rng);
-    agent->Reset();
-    agent->x = x;
-    agent->y = -80.0f;
-    agent->vx = 0.0f;
-    agent->vy = 2.0f * world.GetDifficulty().gameSpeed;
-    agent->SetState(AgentState_Bomber_FlyingDown::Instance());
+    Place(world.GetAgents().GetFreeAgent(), rng, -80.0f, 2.0f * world.GetDifficulty().gameSpeed,
+          AgentState_Bomber_FlyingDown::Instance());
 }

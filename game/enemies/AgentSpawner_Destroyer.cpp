@@ -6,14 +6,6 @@
 
 void AgentSpawner_Destroyer::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = world.GetAgents().GetFreeAgent();
-    if (agent == nullptr)
-        return;
-    const float x = RandomX(rng);
-    agent->Reset();
-    agent->x = x;
-    agent->y = 1456.0f;
-    agent->vx = 0.0f;
-    agent->vy = -1.0f;
-    agent->SetState(AgentState_Destroyer_FlyingUp::Instance());
+    Place(world.GetAgents().GetFreeAgent(), rng, bossEntryY, -1.0f,
+          AgentState_Destroyer_FlyingUp::Instance());
 }

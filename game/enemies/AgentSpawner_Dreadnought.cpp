@@ -7,12 +7,6 @@
 
 void AgentSpawner_Dreadnought::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = &world.GetAgents().GetLastAgent();
-    const float x = RandomX(rng);
-    agent->Reset();
-    agent->x = x;
-    agent->y = 1456.0f;
-    agent->vx = 0.0f;
-    agent->vy = -1.5f;
-    agent->SetState(AgentState_Dreadnought_FlyingUp::Instance());
+    Place(&world.GetAgents().GetLastAgent(), rng, bossEntryY, -1.5f,
+          AgentState_Dreadnought_FlyingUp::Instance());
 }

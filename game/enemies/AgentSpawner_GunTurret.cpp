@@ -8,14 +8,6 @@
 
 void AgentSpawner_GunTurret::Spawn(World& world, lumora::RandomNumberGenerator& rng)
 {
-    Agent* agent = world.GetRocks().GetFreeAgent();
-    if (agent == nullptr)
-        return;
-    const float x = RandomX(rng);
-    agent->Reset();
-    agent->x = x;
-    agent->y = -512.0f;
-    agent->vx = 0.0f;
-    agent->vy = 1.5f * world.GetDifficulty().gameSpeed;
-    agent->SetState(AgentState_GunTurret::Instance());
+    Place(world.GetRocks().GetFreeAgent(), rng, -512.0f, 1.5f * world.GetDifficulty().gameSpeed,
+          AgentState_GunTurret::Instance());
 }

@@ -4,31 +4,36 @@
 
 #include "game/enemies/AgentSpawner_Wave.h"
 
-// Diagonal waves on the right half of the playfield fly to the left, those on the left half to the right.
-class AgentSpawner_Interceptor_DiagonalFlipUp : public AgentSpawner_Wave
+// The four kinds of interceptor wave; each is a row of the table in the .cpp file.
+enum class InterceptorWave
 {
-public:
-    using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
+    // Diagonal waves on the right half of the playfield fly to the left, those on the left half to the right.
+    DiagonalFlipUp,
+    MiniDiagonalFlipUp,
+    SpinOffSideways,
+    MiniSpinOffSideways,
 };
 
-class AgentSpawner_MiniInterceptor_DiagonalFlipUp : public AgentSpawner_Wave
+// One interceptor of the wave, with the entry speeds, turning height and first state of its kind's row;
+// nothing when the agent pool is full.
+void SpawnInterceptor(World& world, const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng,
+                      InterceptorWave kind);
+
+template <InterceptorWave kind> class AgentSpawner_InterceptorFamily : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
+    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override
+    {
+        SpawnInterceptor(world, *this, rng, kind);
+    }
 };
 
-class AgentSpawner_Interceptor_SpinOffSideways : public AgentSpawner_Wave
-{
-public:
-    using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
-};
-
-class AgentSpawner_MiniInterceptor_SpinOffSideways : public AgentSpawner_Wave
-{
-public:
-    using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
-};
+using AgentSpawner_Interceptor_DiagonalFlipUp =
+    AgentSpawner_InterceptorFamily<InterceptorWave::DiagonalFlipUp>;
+using AgentSpawner_MiniInterceptor_DiagonalFlipUp =
+    AgentSpawner_InterceptorFamily<InterceptorWave::MiniDiagonalFlipUp>;
+using AgentSpawner_Interceptor_SpinOffSideways =
+    AgentSpawner_InterceptorFamily<InterceptorWave::SpinOffSideways>;
+using AgentSpawner_MiniInterceptor_SpinOffSideways =
+    AgentSpawner_InterceptorFamily<InterceptorWave::MiniSpinOffSideways>;

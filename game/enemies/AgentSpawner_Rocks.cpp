@@ -22,14 +22,8 @@ void AgentSpawner_Rocks::Reset(World& world)
 
 void AgentSpawner_Rocks::Update(World& world, lumora::RandomNumberGenerator& rng)
 {
-    if (timeLeft <= 0.0f)
-    {
-        finished = true;
+    if (!RunClock(timeLeft))
         return;
-    }
-    timeLeft -= agentSecondsPerFrame;
-    if (timeLeft <= 0.0f)
-        timeLeft = 0.0f;
     sinceLast += agentSecondsPerFrame;
     if (sinceLast >= interval && TryDrop(world, rng))
         sinceLast = 0.0f;

@@ -2,6 +2,7 @@
 #include "game/enemies/AgentSpawner_Wave.h"
 
 #include "engine/system/RandomNumberGenerator.h"
+#include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
@@ -55,14 +56,8 @@ void AgentSpawner_Wave::Reset(World& world)
 
 void AgentSpawner_Wave::Update(World& world, lumora::RandomNumberGenerator& rng)
 {
-    if (timeLeft <= 0.0f)
-    {
-        finished = true;
+    if (!RunClock(timeLeft))
         return;
-    }
-    timeLeft -= agentSecondsPerFrame;
-    if (timeLeft <= 0.0f)
-        timeLeft = 0.0f;
 
     const std::uint32_t effective = GetEffectiveCount(world);
     if (effective <= 1)
@@ -80,6 +75,20 @@ void AgentSpawner_Wave::Update(World& world, lumora::RandomNumberGenerator& rng)
         ++spawnsMade;
         --countLeft;
     }
+}
+
+void AgentSpawner_Wave::Place(Agent* agent, lumora::RandomNumberGenerator& rng, float y, float vy,
+                              AgentState& firstState) const
+{
+    if (agent == nullptr)
+        return;
+    const float x = RandomX(rng);
+    agent->Reset();
+    agent->x = x;
+    agent->y = y;
+    agent->vx = 0.0f;
+    agent->vy = vy;
+    agent->SetState(firstState);
 }
 
 float AgentSpawner_Wave::RandomX(lumora::RandomNumberGenerator& rng) const

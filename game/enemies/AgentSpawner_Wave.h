@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class Agent;
+class AgentState;
+
 // How many of a wave of n agents a level brings: the easier levels drop some from the larger waves.
 std::uint32_t EffectiveCount(std::uint32_t n, std::int32_t difficulty);
 
@@ -24,6 +27,10 @@ public:
     std::uint32_t GetEffectiveCount(const World& world) const;
     // A spawn x in the band, in world units.
     float RandomX(lumora::RandomNumberGenerator& rng) const;
+    // Brings agent into play at a random x of the band and at y, moving straight at vy, in firstState. A null
+    // agent (its pool is full) is a dropped spawn and draws nothing from rng.
+    void Place(Agent* agent, lumora::RandomNumberGenerator& rng, float y, float vy,
+               AgentState& firstState) const;
 
     float duration;
     std::uint32_t count;

@@ -1,9 +1,7 @@
 // The menus' button skin.
 #include "game/flow/GUIButton_MainMenu.h"
 
-#include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IView.h"
-#include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuBASE.h"
 
 void GUIButton_MainMenu::Draw(lumora::IView& view, float absX, float absY, float alpha)
@@ -12,15 +10,4 @@ void GUIButton_MainMenu::Draw(lumora::IView& view, float absX, float absY, float
     view.DrawText(static_cast<int>(fontId), GameState_MenuBASE::GrownSize(fontSize, highlight), absX, absY,
                   width, height, GetDisplayText(), static_cast<int>(alignment),
                   ApplyAlpha(GetTextColour(), alpha));
-}
-
-void GUIButton_MainMenu::OnFocus(lumora::GUIForm&, lumora::GUIControl*)
-{
-    PlayFocusSound(sound);
-}
-
-void GUIButton_MainMenu::PlayFocusSound(lumora::ISoundPlayer* sound)
-{
-    if (sound != nullptr)
-        sound->PlaySound(12, SoundCollectionOrControlFocusChange, 3.0f, 1.0f);
 }

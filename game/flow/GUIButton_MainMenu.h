@@ -2,21 +2,10 @@
 #pragma once
 
 #include "engine/gui/GUIButton.h"
+#include "game/flow/GUIMenuControl.h"
 
-namespace lumora
-{
-class ISoundPlayer;
-}
-
-class GUIButton_MainMenu : public lumora::GUIButton
+class GUIButton_MainMenu : public GUIMenuControl<lumora::GUIButton>
 {
 public:
     void Draw(lumora::IView& view, float absX, float absY, float alpha) override;
-    void OnFocus(lumora::GUIForm& form, lumora::GUIControl* previous) override;
-
-    // Where the focus sound plays; none, no sound.
-    lumora::ISoundPlayer* sound = nullptr;
-
-    // The focus sound: channel, sound, volume and pitch.
-    static void PlayFocusSound(lumora::ISoundPlayer* sound);
 };

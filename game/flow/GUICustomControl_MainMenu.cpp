@@ -2,7 +2,6 @@
 #include "game/flow/GUICustomControl_MainMenu.h"
 
 #include "engine/display/IView.h"
-#include "game/flow/GUIButton_MainMenu.h"
 #include "game/flow/GameState_MenuBASE.h"
 
 #include <cstdint>
@@ -17,9 +16,4 @@ void GUICustomControl_MainMenu::Draw(lumora::IView& view, float absX, float absY
     fontSize = GameState_MenuBASE::GrownSize(size, highlight);
     GUICustomControl::Draw(view, absX, absY, alpha);
     fontSize = size;
-}
-
-void GUICustomControl_MainMenu::OnFocus(lumora::GUIForm&, lumora::GUIControl*)
-{
-    GUIButton_MainMenu::PlayFocusSound(sound);
 }

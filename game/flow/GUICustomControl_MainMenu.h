@@ -2,17 +2,10 @@
 #pragma once
 
 #include "engine/gui/GUICustomControl.h"
+#include "game/flow/GUIMenuControl.h"
 
-namespace lumora
-{
-class ISoundPlayer;
-}
-
-class GUICustomControl_MainMenu : public lumora::GUICustomControl
+class GUICustomControl_MainMenu : public GUIMenuControl<lumora::GUICustomControl>
 {
 public:
     void Draw(lumora::IView& view, float absX, float absY, float alpha) override;
-    void OnFocus(lumora::GUIForm& form, lumora::GUIControl* previous) override;
-
-    lumora::ISoundPlayer* sound = nullptr;
 };

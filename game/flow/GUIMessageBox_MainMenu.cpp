@@ -42,12 +42,7 @@ void GUIMessageBox_MainMenu::DrawBackground(lumora::IView& view)
 void GUIMessageBox_MainMenu::DrawFade(lumora::IView& view)
 {
     const float level = GetLevel();
-    transformed = level < 100.0f;
-    if (transformed)
-    {
-        const float zoom = GameState_MenuBASE::ZoomForLevel(level);
-        view.BeginTransform(zoom, zoom, 0.0f);
-    }
+    zoom.Begin(view, level);
     const lumora::Colour top(25, 40, 50, Scaled(240.0f, level));
     const lumora::Colour bottom(20, 30, 40, Scaled(224.0f, level));
     view.DrawGradientRectangle(GetOriginX(), GetOriginY(), GetWidth(), GetHeight(), top, top, bottom, bottom);
@@ -55,7 +50,5 @@ void GUIMessageBox_MainMenu::DrawFade(lumora::IView& view)
 
 void GUIMessageBox_MainMenu::DrawForeground(lumora::IView& view)
 {
-    if (transformed)
-        view.EndTransform();
-    transformed = false;
+    zoom.End(view);
 }

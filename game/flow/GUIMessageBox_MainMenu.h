@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/gui/GUIMessageBox.h"
+#include "game/flow/FadeZoom.h"
 
 class GUIMessageBox_MainMenu : public lumora::GUIMessageBox
 {
@@ -15,5 +16,5 @@ public:
     void DrawForeground(lumora::IView& view) override;
 
 private:
-    bool transformed = false;
+    FadeZoom zoom;
 };

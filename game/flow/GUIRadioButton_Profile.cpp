@@ -3,7 +3,6 @@
 
 #include "engine/display/IView.h"
 #include "engine/gui/GUIForm.h"
-#include "game/flow/GUIButton_MainMenu.h"
 #include "game/flow/GameState_MenuBASE.h"
 
 #include <cmath>
@@ -24,9 +23,4 @@ void GUIRadioButton_Profile::Draw(lumora::IView& view, float absX, float absY, f
     view.DrawText(static_cast<int>(fontId), GameState_MenuBASE::GrownSize(fontSize, highlight), absX, absY,
                   width, height, GetText(), 5, shown);
     GameState_MenuBASE::DrawFocusHighlight(view, absX, absY, width, height, highlight, alpha);
-}
-
-void GUIRadioButton_Profile::OnFocus(lumora::GUIForm&, lumora::GUIControl*)
-{
-    GUIButton_MainMenu::PlayFocusSound(sound);
 }

@@ -2,21 +2,15 @@
 #pragma once
 
 #include "engine/gui/GUIRadioButton.h"
+#include "game/flow/GUIMenuControl.h"
 
-namespace lumora
-{
-class ISoundPlayer;
-}
-
-class GUIRadioButton_Profile : public lumora::GUIRadioButton
+class GUIRadioButton_Profile : public GUIMenuControl<lumora::GUIRadioButton>
 {
 public:
     void Draw(lumora::IView& view, float absX, float absY, float alpha) override;
-    void OnFocus(lumora::GUIForm& form, lumora::GUIControl* previous) override;
 
     // The colour of the checked choice.
     lumora::Colour checkedColour{255, 255, 192, 240};
-    lumora::ISoundPlayer* sound = nullptr;
 
     // The text colour before the form's level: checked or normal, a third of the alpha when disabled.
     lumora::Colour GetShownColour() const;

@@ -10,6 +10,7 @@
 #include "engine/frame/IGUIHost.h"
 #include "engine/resources/ISpriteResource.h"
 #include "game/assets/GameResources.h"
+#include "game/flow/GUITextBox_MainMenu.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/Hiscore.h"
 #include "game/world/World.h"
@@ -117,21 +118,15 @@ void GameState_MenuBASE::DrawClear(lumora::IView& view)
 void GameState_MenuBASE::DrawFade(lumora::IView& view)
 {
     const float level = GetLevel();
-    transformed = level < 100.0f;
-    if (!transformed)
-        return;
     lumora::GameState* other = GetOtherState();
-    if (other != nullptr && other != this && !IsMenu(other))
+    if (level < 100.0f && other != nullptr && other != this && !IsMenu(other))
         DrawDarkening(view, level / 100.0f);
-    const float zoom = ZoomForLevel(level);
-    view.BeginTransform(zoom, zoom, 0.0f);
+    zoom.Begin(view, level);
 }
 
 void GameState_MenuBASE::DrawForeground(lumora::IView& view)
 {
-    if (transformed)
-        view.EndTransform();
-    transformed = false;
+    zoom.End(view);
 
     lumora::GameState* other = GetOtherState();
     // Between two menus the logo stays put, and under a menu's own message box too; otherwise it fades
@@ -169,6 +164,18 @@ void GameState_MenuBASE::SetUpButton(GUIButton_MainMenu& button, float y, float 
 {
     SetUpLabel(button, y, size, stringId, colour, font, height);
     button.sound = services.GetSoundPlayer();
+}
+
+void GameState_MenuBASE::SetUpTextBox(GUITextBox_MainMenu& box, float y)
+{
+    box.x = controlX;
+    box.y = y;
+    box.width = controlWidth;
+    box.height = 32.0f;
+    box.fontId = FontDefault;
+    box.fontSize = 28.0f;
+    box.colour = buttonColour;
+    Add(&box);
 }
 
 void GameState_MenuBASE::FocusQuietly(lumora::GUIControl* control)

@@ -6,6 +6,7 @@
 #include "engine/gui/GUIForm.h"
 #include "engine/gui/GUILabel.h"
 #include "game/assets/GameResources.h"
+#include "game/flow/FadeZoom.h"
 #include "game/flow/GUIButton_MainMenu.h"
 #include "game/flow/GUIMessageBox_MainMenu.h"
 
@@ -18,6 +19,7 @@ class IGUIHost;
 class IView;
 } // namespace lumora
 class GameStates;
+class GUITextBox_MainMenu;
 class World;
 
 class GameState_MenuBASE : public lumora::GUIForm
@@ -78,6 +80,9 @@ protected:
                     FontId font = FontMenu, float height = 0.0f);
     void SetUpButton(GUIButton_MainMenu& button, float y, float size, StringId stringId,
                      lumora::Colour colour = buttonColour, FontId font = FontMenu, float height = 0.0f);
+    // A one-line text box across the form in the default font; its allowed characters and length are the
+    // caller's.
+    void SetUpTextBox(GUITextBox_MainMenu& box, float y);
     // Makes control the focus without the focus sound, as a menu is shown.
     void FocusQuietly(lumora::GUIControl* control);
 
@@ -100,5 +105,5 @@ protected:
     int pendingQuestion = 0;
 
 private:
-    bool transformed = false;
+    FadeZoom zoom;
 };

@@ -9,19 +9,12 @@ void GameState_MenuMailingList::OnFirstEnter()
 {
     SetUpLabel(title, 24.0f, 32.0f, StringNewsletterTitle, titleColour);
     SetUpLabel(promptLabel, 144.0f, 28.0f, StringNewsletterPrompt, titleColour, FontDefault, 32.0f);
-    emailBox.x = controlX;
-    emailBox.y = 186.0f;
-    emailBox.width = controlWidth;
-    emailBox.height = 32.0f;
-    emailBox.fontId = FontDefault;
-    emailBox.fontSize = 28.0f;
-    emailBox.colour = buttonColour;
     if (lumora::IWebInterface* web = services.GetWebInterface())
     {
         emailBox.allowedCharacters = web->GetAllowedEmailCharacters();
         emailBox.maxLength = web->GetMaximumEmailLength();
     }
-    Add(&emailBox);
+    SetUpTextBox(emailBox, 186.0f);
     SetUpLabel(releasesLabel, 306.0f, 28.0f, StringNewsletterReleases, titleColour, FontDefault, 32.0f);
     SetUpLabel(privacyLabel, 362.0f, 28.0f, StringNewsletterPrivacy, titleColour, FontDefault, 32.0f);
     SetUpButton(sendButton, 482.0f, 32.0f, StringSend);

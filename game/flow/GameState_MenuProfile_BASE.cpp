@@ -4,16 +4,9 @@
 void GameState_MenuProfile_BASE::OnFirstEnter()
 {
     SetUpLabel(title, 24.0f, 32.0f, GetTitleStringId(), titleColour);
-    nameBox.x = controlX;
-    nameBox.y = 104.0f;
-    nameBox.width = controlWidth;
-    nameBox.height = 32.0f;
-    nameBox.fontId = FontDefault;
-    nameBox.fontSize = 28.0f;
     nameBox.allowedCharacters = allowedCharacters;
     nameBox.maxLength = maximumNameLength;
-    nameBox.colour = buttonColour;
-    Add(&nameBox);
+    SetUpTextBox(nameBox, 104.0f);
     SetUpButton(okButton, 224.0f, 32.0f, StringOK);
     SetUpButton(cancelButton, 304.0f, 32.0f, StringCancel);
 }

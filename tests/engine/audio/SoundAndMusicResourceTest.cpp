@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackEnd.h"
-#include "engine/resources/IResourceLoadEvent.h"
 #include "engine/resources/MusicScrambleKey.h"
+#include "engine/resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +20,7 @@ using namespace lumora;
 
 namespace
 {
-class RecordingListener : public IResourceLoadEvent
-{
-public:
-    void OnResourceLoading(IView* view, const char* name) override
-    {
-        calls.push_back(std::string("loading ") + name);
-        lastView = view;
-    }
-    void OnFontLoaded(const char* name) override { calls.push_back(std::string("font ") + name); }
-    void OnSpriteSetLoaded(const char* name) override { calls.push_back(std::string("sprites ") + name); }
-    void OnSoundLoaded(const char* name) override { calls.push_back(std::string("sound ") + name); }
-    void OnMusicLoaded(const char* name) override { calls.push_back(std::string("music ") + name); }
-
-    std::vector<std::string> calls;
-    IView* lastView = nullptr;
-};
+using resource_test::RecordingListener;
 
 class ResourceRegistryTest : public ::testing::Test
 {

@@ -154,7 +154,7 @@ void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
     if (AnimateForward(missile, 0.5f, loopLast))
         missile.frame = loopFirst;
 
-    World& world = missile.GetWorld();
+    WorldContext& world = missile.GetWorld();
     const float a = world.GetDifficulty().gameSpeed;
     float heading = std::atan2(missile.vx, -missile.vy) / degreesToRadians;
     const float speed = std::sqrt(missile.vx * missile.vx + missile.vy * missile.vy) + homingAcceleration * a;

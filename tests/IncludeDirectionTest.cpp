@@ -54,6 +54,17 @@ const std::set<std::pair<std::string, std::string>>& KnownExceptions()
     return exceptions;
 }
 
+// The headers that top their room: the class that drives the rest of the room, which only its own source
+// may include. The files beneath it take the narrow piece they need instead, so no file of the room
+// reaches back up to it and the room stays free of include circles through its top.
+const std::set<std::string>& RoomTops()
+{
+    static const std::set<std::string> tops = {
+        "game/world/World.h",
+    };
+    return tops;
+}
+
 // The room of a path relative to the source root ("engine/frame/GameState.h" -> "engine/frame"); empty
 // for a path outside engine/ and game/.
 std::string RoomOf(const std::string& path)
@@ -119,6 +130,30 @@ std::vector<Breach> CheckIncludes(const std::string& file, const std::string& so
     return found;
 }
 
+// Every include of a room's top header by another file of that room, other than the top's own source.
+std::vector<Breach> CheckRoomTops(const std::string& file, const std::string& source)
+{
+    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<Breach> found;
+    const std::string room = RoomOf(file);
+    const std::string stem = file.substr(0, file.rfind('.'));
+    std::istringstream lines(lumora_test::StripComments(source, true));
+    std::string text;
+    for (int number = 1; std::getline(lines, text); ++number)
+    {
+        std::smatch match;
+        if (!std::regex_search(text, match, includeLine))
+            continue;
+        const std::string include = match[1].str();
+        if (RoomTops().count(include) == 0 || RoomOf(include) != room)
+            continue;
+        if (include.substr(0, include.rfind('.')) != stem)
+            found.push_back(
+                {file, number, include, include + " tops " + room + "; include the piece it builds on"});
+    }
+    return found;
+}
+
 std::string Describe(const Breach& breach)
 {
     return breach.file + ":" + std::to_string(breach.line) + ": includes \"" + breach.include + "\" (" +
@@ -157,6 +192,43 @@ TEST(IncludeDirectionTest, TheCheckCatchesIncludesThatGoUpOrSideways)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(Describe(found[0]), "engine/display/DisplayManager.cpp:3: includes \"engine/gui/GUIForm.h\" "
                                   "(engine/display may not include engine/gui, which is not below it)");
+}
+
+TEST(IncludeDirectionTest, TheCheckCatchesARoomsFilesIncludingTheRoomsTop)
+{
+    const struct
+    {
+        const char* file;
+        const char* source;
+        bool breach;
+    } cases[] = {
+        {"game/world/World.cpp", "#include \"game/world/World.h\"\n", false},
+        {"game/world/Player.cpp", "#include \"game/world/World.h\"\n", true},
+        {"game/world/PlayerManager.h", "#include \"game/world/World.h\"\n", true},
+        {"game/world/Player.cpp", "#include \"game/world/WorldContext.h\"\n", false},
+        {"game/world/Player.cpp", "// #include \"game/world/World.h\"\n", false},
+        // Rooms above may use the top: that is what it is for.
+        {"game/flow/Game.cpp", "#include \"game/world/World.h\"\n", false},
+        {"game/enemies/Agent.cpp", "#include \"game/world/World.h\"\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!CheckRoomTops(c.file, c.source).empty(), c.breach) << c.file << ": " << c.source;
+}
+
+TEST(IncludeDirectionTest, NoFileOfARoomIncludesTheRoomsTop)
+{
+    const fs::path root = QUORVANE_SOURCE_DIR;
+    std::string report;
+    for (const std::string& top : RoomTops())
+        ASSERT_TRUE(fs::is_regular_file(root / top)) << top << " is gone: update the room tops";
+    for (const char* top : {"engine", "game"})
+        for (const fs::path& path : lumora_test::ListSourceFiles(root / top))
+        {
+            const std::string file = fs::relative(path, root).generic_string();
+            for (const Breach& breach : CheckRoomTops(file, lumora_test::ReadText(path)))
+                report += Describe(breach) + "\n";
+        }
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 TEST(IncludeDirectionTest, EveryEngineFloorLiesBelowEveryGameFloor)

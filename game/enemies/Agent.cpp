@@ -15,6 +15,12 @@ Agent::Agent() : state(&AgentState_NotInUse::Instance())
 {
 }
 
+void Agent::SetWorld(World& owner)
+{
+    world = &owner;
+    Entity::SetWorld(owner);
+}
+
 void Agent::Reset()
 {
     Entity::Reset();

@@ -4,6 +4,7 @@
 #include "game/world/Entity.h"
 
 class AgentState;
+class World;
 
 class Agent : public Entity
 {
@@ -23,6 +24,14 @@ public:
     void OnCollision(Entity& other, float damage) override;
     float GetMass() override;
     float GetDamage() override;
+
+    // Agents live only in a whole world's pools: their states reach the other agents and the schedule.
+    World& GetWorld() const
+    {
+        assert(world != nullptr && "Agent::GetWorld() before its pool set the world");
+        return *world;
+    }
+    void SetWorld(World& owner);
 
     // Points at newState and calls its Enter.
     void SetState(AgentState& newState);
@@ -49,4 +58,7 @@ public:
     float hitPoints = 0.0f;
     // Brightness of the lights, 0 to 100.
     float glow = 0.0f;
+
+private:
+    World* world = nullptr;
 };

@@ -152,7 +152,7 @@ void AgentShotState_PlasmaBulletHoming::Update(Missile& missile)
     if (!AnimateLoop(missile, 0.5f))
         return;
 
-    World& world = missile.GetWorld();
+    WorldContext& world = missile.GetWorld();
     const float a = world.GetDifficulty().gameSpeed;
     float heading = std::atan2(missile.vx, -missile.vy) / degreesToRadians;
     const float speed = std::sqrt(missile.vx * missile.vx + missile.vy * missile.vy) + homingAcceleration * a;

@@ -6,9 +6,9 @@
 #include "game/world/Entity.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/IEntityManager.h"
-#include "game/world/World.h"
+#include "game/world/WorldContext.h"
 
-ClusteredCollisionCheckerElastic::ClusteredCollisionCheckerElastic(World& world) : world(world)
+ClusteredCollisionCheckerElastic::ClusteredCollisionCheckerElastic(WorldContext& world) : world(world)
 {
 }
 
@@ -76,7 +76,7 @@ void ClusteredCollisionCheckerElastic::OnPair(std::uint32_t idP, std::uint32_t i
     ResolvePair(world, *checker, *q, *p, restitution, factor1, factor2, onBounce);
 }
 
-void ClusteredCollisionCheckerElastic::ResolvePair(World& world, lumora::ICollisionChecker& checker,
+void ClusteredCollisionCheckerElastic::ResolvePair(WorldContext& world, lumora::ICollisionChecker& checker,
                                                    Entity& first, Entity& second, float restitution,
                                                    float factorFirst, float factorSecond,
                                                    BounceCallback onBounce)

@@ -11,21 +11,21 @@ class ICollisionChecker;
 }
 class Entity;
 class IEntityManager;
-class World;
+class WorldContext;
 
 class ClusteredCollisionCheckerElastic : public lumora::ClusteredCollisionCheckerBase
 {
 public:
     // Called after a bounce that changed the velocities.
-    using BounceCallback = void (*)(World& world, Entity& first, Entity& second);
+    using BounceCallback = void (*)(WorldContext& world, Entity& first, Entity& second);
 
-    explicit ClusteredCollisionCheckerElastic(World& world);
+    explicit ClusteredCollisionCheckerElastic(WorldContext& world);
 
     // One candidate pair, for every collision pass of the world: nothing when either is the other's parent
     // or their sprites do not overlap; else the bounce (when both have mass and restitution is positive),
     // then first receives second's damage x factorFirst and second receives first's x factorSecond.
-    static void ResolvePair(World& world, lumora::ICollisionChecker& checker, Entity& first, Entity& second,
-                            float restitution, float factorFirst, float factorSecond,
+    static void ResolvePair(WorldContext& world, lumora::ICollisionChecker& checker, Entity& first,
+                            Entity& second, float restitution, float factorFirst, float factorSecond,
                             BounceCallback onBounce);
 
     // Tests the collidable entities of a against those of b, or each unordered pair of a once when a is b.
@@ -42,7 +42,7 @@ private:
     // The entity with the id, from whichever pool of the pass owns it; null for an id of neither.
     Entity* Find(std::uint32_t id) const;
 
-    World& world;
+    WorldContext& world;
     float restitution = 0.0f;
     float factor1 = 1.0f;
     float factor2 = 1.0f;

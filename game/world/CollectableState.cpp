@@ -7,7 +7,8 @@
 #include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
-#include "game/world/World.h"
+#include "game/world/PlayerManager.h"
+#include "game/world/WorldContext.h"
 #include "game/world/WorldTiming.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ void CollectableState_EnergyPod::Update(Missile& missile)
 {
     if (AnimateForward(missile, 0.5f, 8.0f))
         missile.frame = 0.0f;
-    World& world = missile.GetWorld();
+    WorldContext& world = missile.GetWorld();
     const float gameSpeed = world.GetDifficulty().gameSpeed;
     Player& ship = world.GetPlayers().GetPlayer(0);
     if (ship.IsCollidable())

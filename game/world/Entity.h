@@ -11,7 +11,7 @@ namespace lumora
 {
 class IView;
 }
-class World;
+class WorldContext;
 
 class Entity : public PhysicsPoint
 {
@@ -37,13 +37,13 @@ public:
     virtual float GetMass() = 0;
     virtual float GetDamage() = 0;
 
-    // The world whose pool holds the entity: the one its states act on. Set once by the pool.
-    World& GetWorld() const
+    // The world whose pool holds the entity, as its states see it. Set once by the pool.
+    WorldContext& GetWorld() const
     {
         assert(world != nullptr && "Entity::GetWorld() before its pool set the world");
         return *world;
     }
-    void SetWorld(World& owner) { world = &owner; }
+    void SetWorld(WorldContext& owner) { world = &owner; }
 
     // A cleared entity names the first set until its state names its own.
     std::int32_t spriteSet = SpriteSetId{};
@@ -54,5 +54,5 @@ public:
     float scale = 1.0f;
 
 private:
-    World* world = nullptr;
+    WorldContext* world = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "game/world/Entity.h"
 #include "game/world/Missile.h"
 #include "game/world/MissileState.h"
-#include "game/world/World.h"
+#include "game/world/WorldContext.h"
 
 #include <algorithm>
 #include <cmath>

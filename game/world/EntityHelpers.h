@@ -2,6 +2,8 @@
 // and the lights.
 #pragma once
 
+#include "game/world/Playfield.h"
+
 #include <cstdint>
 
 namespace lumora
@@ -14,10 +16,6 @@ class Entity;
 class Missile;
 class MissileState;
 class PhysicsPoint;
-
-// The playfield in world units; x to the right, y down.
-constexpr float playfieldWidth = 2080.0f;
-constexpr float playfieldHeight = 1200.0f;
 
 // The fraction a render style needs for an exact colour byte: styles truncate fraction x 255, and the half
 // unit keeps rounding error from losing one.

@@ -13,13 +13,14 @@ namespace lumora
 {
 class IView;
 }
-class World;
 
 template <class T> class EntityPool : public IEntityManager
 {
 public:
-    // All entities are built in one block, in world, with the ids firstId onwards.
-    EntityPool(World& world, std::uint32_t count, std::uint32_t firstId)
+    // All entities are built in one block, in world, with the ids firstId onwards. Each entity takes the
+    // world as its own SetWorld accepts it, so a kind of entity that needs more than the context says so.
+    template <class Owner>
+    EntityPool(Owner& world, std::uint32_t count, std::uint32_t firstId)
         : count(count), firstId(firstId), slots(new T[count])
     {
         for (std::uint32_t i = 0; i < count; ++i)

@@ -8,7 +8,7 @@
 #include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
-#include "game/world/World.h"
+#include "game/world/WorldContext.h"
 #include "game/world/WorldTiming.h"
 
 #include <cmath>
@@ -149,7 +149,7 @@ void ParticleState_ShrapnelShipShaped::Enter(Missile& missile)
     missile.spriteSet = spriteShrapnel;
     missile.frame = 48.0f * Random(missile);
 
-    World& world = missile.GetWorld();
+    WorldContext& world = missile.GetWorld();
     lumora::ISpriteResource* sprites = world.GetServices().GetSpriteResource();
     lumora::ICollisionChecker* checker = world.GetCollisionChecker();
     const int parentSet = parent->GetSpriteSet();

@@ -11,7 +11,7 @@
 #include "game/world/ParticleState.h"
 #include "game/world/PlayerShotState.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/world/WorldContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/world/WorldContext.h"
 
 #include <algorithm>
 #include <string>
@@ -75,7 +75,7 @@ void DrawScoreText(lumora::IView& view, float w, float h, const std::string& tex
 }
 } // namespace
 
-PlayerManager::PlayerManager(World& world) : world(world)
+PlayerManager::PlayerManager(WorldContext& world) : world(world)
 {
     for (Player& ship : ships)
         ship.SetWorld(world);

@@ -3,19 +3,19 @@
 
 #include "game/world/IEntityManager.h"
 #include "game/world/Player.h"
+#include "game/world/WorldContext.h"
 
 namespace lumora
 {
 class IView;
 }
-class World;
 
 class PlayerManager : public IEntityManager
 {
 public:
-    static constexpr std::uint32_t shipCount = 2;
+    static constexpr std::uint32_t shipCount = WorldContext::shipCount;
 
-    explicit PlayerManager(World& world);
+    explicit PlayerManager(WorldContext& world);
 
     std::uint32_t GetCount() override { return shipCount; }
     // The ships take the first ids of their world.
@@ -36,6 +36,6 @@ public:
     void EndLevel();
 
 private:
-    World& world;
+    WorldContext& world;
     Player ships[shipCount];
 };

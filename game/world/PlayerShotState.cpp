@@ -7,7 +7,7 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
 #include "game/world/Player.h"
-#include "game/world/World.h"
+#include "game/world/WorldContext.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/collision/ICollisionChecker.h"
 #include "engine/display/IView.h"
-#include "engine/display/IViewSettings.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "game/assets/GameResources.h"
@@ -19,7 +18,7 @@ namespace
 constexpr MusicId levelMusic = MusicMars;
 constexpr SoundId rockBumpSound = SoundThump;
 
-void PlayRockBump(World& world, Entity& a, Entity& b, float threshold, float s)
+void PlayRockBump(WorldContext& world, Entity& a, Entity& b, float threshold, float s)
 {
     const float v = std::hypot(a.vx - b.vx, a.vy - b.vy);
     if (v < threshold || !(s > 0.0f))
@@ -33,20 +32,21 @@ void PlayRockBump(World& world, Entity& a, Entity& b, float threshold, float s)
 }
 
 // A ship bumping a rock sounds by the rock's size.
-void ShipRockBump(World& world, Entity& ship, Entity& rock)
+void ShipRockBump(WorldContext& world, Entity& ship, Entity& rock)
 {
     PlayRockBump(world, ship, rock, 0.5f, rock.GetScale());
 }
 
 // Two rocks, or a ship and a rock, sound by the smaller one.
-void RockRockBump(World& world, Entity& a, Entity& b)
+void RockRockBump(WorldContext& world, Entity& a, Entity& b)
 {
     PlayRockBump(world, a, b, 0.75f, std::min(a.GetScale(), b.GetScale()));
 }
 } // namespace
 
-World::World(lumora::IGameServices& services) : services(services)
+World::World(lumora::IGameServices& services) : WorldContext(services)
 {
+    BindPlayers(players);
 }
 
 void World::HoldNewAgents(bool held)
@@ -274,21 +274,4 @@ void World::CheckCollisions()
         lumora::CodeBlockTimer pass("Agents vs Rocks");
         collisionChecker.Run(agents, rocks, 0.8f, 1.0f, 0.00001f, RockRockBump);
     }
-}
-
-lumora::ICollisionChecker* World::GetCollisionChecker()
-{
-    return services.GetCollisionChecker();
-}
-
-float World::GetViewWidth()
-{
-    lumora::IViewSettings* settings = services.GetViewSettings();
-    return settings != nullptr ? settings->GetWidth() : playfieldWidth;
-}
-
-float World::GetViewHeight()
-{
-    lumora::IViewSettings* settings = services.GetViewSettings();
-    return settings != nullptr ? settings->GetHeight() : playfieldHeight;
 }

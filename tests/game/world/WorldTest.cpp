@@ -103,6 +103,9 @@ TEST(WorldTest, ThePoolsIdRangesFollowOneAnotherInTheirFixedOrder)
             EXPECT_EQ(&world, &pool->GetEntity(i)->GetWorld());
         next = pool->GetEndId();
     }
+    // An agent reaches the whole world: the pools and the schedule beyond the context.
+    EXPECT_EQ(&world, &world.GetAgents().GetAgent(0).GetWorld());
+    EXPECT_EQ(&world, &world.GetRocks().GetLastAgent().GetWorld());
 }
 
 TEST(WorldTest, TwoWorldsEachKeepTheirOwnEntities)

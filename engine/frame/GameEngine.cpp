@@ -336,6 +336,11 @@ std::ostream& GameEngine::GetEventLog()
     return EventLogger::Get().Stream();
 }
 
+std::string GameEngine::GetDate()
+{
+    return platform::GetLocalDate();
+}
+
 void GameEngine::ExitAndOpenUrl(const std::string& url)
 {
     exitUrl = url;

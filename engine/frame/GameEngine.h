@@ -73,6 +73,7 @@ public:
     IGameConfig* GetGameConfig() override;
     IWebInterface* GetWebInterface() override;
     std::ostream& GetEventLog() override;
+    std::string GetDate() override;
     void ExitAndOpenUrl(const std::string& url) override;
     void Exit() override;
 

@@ -45,6 +45,9 @@ public:
     virtual IWebInterface* GetWebInterface() = 0;
     // The console's standard output in utility mode, else the event log file.
     virtual std::ostream& GetEventLog() = 0;
+    // Today's local date as "YYYY-MM-DD", for what the game writes beside a record (never for play, which
+    // counts frames); empty when the system cannot tell.
+    virtual std::string GetDate() = 0;
     // Closes the window; the address opens in the browser after the main loop ends.
     virtual void ExitAndOpenUrl(const std::string& url) = 0;
     virtual void Exit() = 0;

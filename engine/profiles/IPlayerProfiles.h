@@ -1,6 +1,8 @@
 // The pilots' profile files: listing, creating, renaming, deleting, opening and saving them.
 #pragma once
 
+#include <string>
+
 namespace lumora
 {
 class IPlayerProfiles
@@ -21,6 +23,9 @@ public:
     // its file exists but could not be read (it is then left as it is).
     virtual bool SaveProfile() = 0;
     virtual const char* GetCurrentProfileName() const = 0;
+    // The folder of the profile files, ending in '/'; empty when none is set. A game may keep a pilot's
+    // other files here, named after the pilot, with an extension other than the profiles' own.
+    virtual const std::string& GetFolder() const = 0;
     // Rereads only the control bindings of the current profile.
     virtual bool ReloadControls() = 0;
 };

@@ -23,7 +23,7 @@ public:
     void Initialise(const std::string& companyName, const std::string& applicationKey);
     // Uses the given folder (ending in '/') and lists it.
     void SetFolder(const std::string& folderPath);
-    const std::string& GetFolder() const { return folder; }
+    const std::string& GetFolder() const override { return folder; }
 
     // Names become file names: empty, ".", "..", and names with '/' are refused.
     static bool IsValidName(const char* name);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iostream>
@@ -367,6 +368,18 @@ bool OpenUrl(const std::string& url)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
+}
+
+std::string GetLocalDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr)
+        return "";
+    char text[16];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d", &local) != 10)
+        return "";
+    return text;
 }
 
 std::string GetOperatingSystemInfo()

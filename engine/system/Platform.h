@@ -39,6 +39,9 @@ bool OpenUrl(const std::string& url);
 // its third.
 std::string GetOperatingSystemInfo();
 
+// Today's date in the local time zone as "YYYY-MM-DD"; empty when the clock cannot be read.
+std::string GetLocalDate();
+
 // The terminal is the utility mode's console: make standard output unbuffered and keep the C++ streams in
 // step with stdio, so console text and log text arrive in order.
 void PrepareConsole();

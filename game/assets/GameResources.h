@@ -148,7 +148,12 @@
     X(StringLivesLeftBonus, "Lives Left Bonus")                                                              \
     X(StringNewHiscore, "New Hiscore!")                                                                      \
     X(StringPlayAgain, "Play Again")                                                                         \
-    X(StringMainMenu, "Main Menu")
+    X(StringMainMenu, "Main Menu")                                                                           \
+    X(StringHighScoresKey, "H: High Scores")                                                                 \
+    X(StringTablePlaceSuffix, " place in the High Scores")                                                   \
+    X(StringTableNotSaved, "Unable to save the High Scores")                                                 \
+    X(StringTableUnreadable, "The High Scores file could not be read")                                       \
+    X(StringNoGamesYet, "No games yet")
 
 #define QUORVANE_RESOURCE_ID(id, ...) id,
 

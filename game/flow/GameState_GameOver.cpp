@@ -17,6 +17,7 @@
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,6 +72,7 @@ void GameState_GameOver::OnFirstEnter()
     SetUp(*this, outcome, 150.0f, 32.0f, StringDreadnoughtEscaped, outcomeColour);
     SetUp(*this, bonus, 220.0f, 32.0f, StringLivesLeftBonus, outcomeColour);
     SetUp(*this, hiscore, 360.0f, 40.0f, StringNewHiscore, hiscoreFrom);
+    SetUp(*this, tablePlace, 440.0f, 32.0f, StringTablePlaceSuffix, outcomeColour);
     SetUp(*this, playAgainButton, 570.0f, 32.0f, StringPlayAgain, GameState_MenuBASE::buttonColour);
     SetUp(*this, mainMenuButton, 640.0f, 32.0f, StringMainMenu, GameState_MenuBASE::buttonColour);
     playAgainButton.sound = mainMenuButton.sound = services.GetSoundPlayer();
@@ -87,13 +89,15 @@ void GameState_GameOver::OnEntered()
     PlayerManager& players = world.GetPlayers();
     Player& ship = players.GetPlayer(0);
     lumora::ISoundPlayer* sound = services.GetSoundPlayer();
+    std::uint32_t lifeBonus = 0;
     if (world.IsBossDestroyed())
     {
         const std::uint32_t perLife = GetLifeBonus();
+        lifeBonus = ship.lives * perLife;
         bonus.stringId = lumora::GUILabel::NoString;
         bonus.text = host.GetString(StringLivesLeftBonus) + ": " + std::to_string(ship.lives) + " x " +
                      std::to_string(perLife);
-        ship.score += ship.lives * perLife;
+        ship.score += lifeBonus;
         bonus.visible = true;
         title.stringId = StringAwesome;
         title.colour = victoryColour;
@@ -122,6 +126,31 @@ void GameState_GameOver::OnEntered()
                            << host.GetString(static_cast<int>(outcome.stringId)) << ", score " << ship.score
                            << (newHiscore ? ", new hiscore" : "")
                            << (result == HiscoreResult::NotSaved ? ", new hiscore not saved" : "") << "\n";
+    EnterTable(outcome.stringId == StringDreadnoughtEliminated ? GameOutcome::DreadnoughtEliminated
+               : outcome.stringId == StringDreadnoughtEscaped  ? GameOutcome::DreadnoughtEscaped
+                                                               : GameOutcome::NoLivesLeft,
+               lifeBonus);
+}
+
+void GameState_GameOver::EnterTable(GameOutcome result, std::uint32_t lifeBonus)
+{
+    HighScoreEntry game;
+    game.score = world.GetPlayers().GetPlayer(0).score;
+    game.outcome = result;
+    // The table's reader refuses a bonus above its score: a score that wrapped round as the bonus was added
+    // must not make the pilot's whole table unreadable.
+    game.bonus = std::min(lifeBonus, game.score);
+    game.date = services.GetDate();
+    const Difficulty& difficulty = world.GetDifficulty();
+    // A level beyond the ends plays as the nearest end, and is listed there.
+    const int level = std::clamp(static_cast<int>(difficulty.difficulty), HighScoreTable::lowestDifficulty,
+                                 HighScoreTable::highestDifficulty);
+    tableEntry = HighScoreStore(services).Enter(level, difficulty.oneHitMode, game);
+    tablePlace.visible = tableEntry.place > 0;
+    tablePlace.stringId = lumora::GUILabel::NoString;
+    tablePlace.text = tableEntry.saved
+                          ? HighScoreTable::Ordinal(tableEntry.place) + host.GetString(StringTablePlaceSuffix)
+                          : host.GetString(StringTableNotSaved);
 }
 
 void GameState_GameOver::BurstFirework()

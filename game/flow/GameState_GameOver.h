@@ -6,6 +6,7 @@
 #include "engine/gui/GUIForm.h"
 #include "engine/gui/GUILabel.h"
 #include "game/flow/GUIButton_MainMenu.h"
+#include "game/flow/HighScoreStore.h"
 
 #include <cstdint>
 
@@ -44,6 +45,8 @@ public:
 
     std::int32_t GetFireworkDelay() const { return fireworkDelay; }
     bool IsNewHiscore() const { return newHiscore; }
+    // Where this game went in the pilot's high-score table (place 0 when it did not enter it).
+    const HighScoreStore::Entry& GetTableEntry() const { return tableEntry; }
     // The bonus per remaining life: the score factor x 1000, rounded.
     std::uint32_t GetLifeBonus() const;
 
@@ -51,11 +54,14 @@ public:
     lumora::GUILabel outcome;
     lumora::GUILabel bonus;
     lumora::GUILabel hiscore;
+    // "3rd place in the High Scores" when the game entered the pilot's table.
+    lumora::GUILabel tablePlace;
     GUIButton_MainMenu playAgainButton;
     GUIButton_MainMenu mainMenuButton;
 
 private:
     void BurstFirework();
+    void EnterTable(GameOutcome result, std::uint32_t lifeBonus);
 
     lumora::IGameServices& services;
     lumora::IGUIHost& host;
@@ -64,5 +70,6 @@ private:
     std::int32_t fireworkDelay = firstFireworkDelay;
     lumora::ColourAnimator animator;
     bool newHiscore = false;
+    HighScoreStore::Entry tableEntry;
     bool transformed = false;
 };

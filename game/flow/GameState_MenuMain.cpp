@@ -20,6 +20,7 @@ void GameState_MenuMain::OnFirstEnter()
     SetUpButton(exitButton, 584.0f, 32.0f, StringExitGame);
     SetUpButton(newsletterLink, 780.0f, 28.0f, StringNewsletter, linkColour, FontDefault);
     SetUpButton(websiteLink, 828.0f, 28.0f, StringWebsite, linkColour, FontDefault);
+    SetUpLabel(highScoresKey, 884.0f, 24.0f, StringHighScoresKey, linkColour, FontDefault);
 }
 
 void GameState_MenuMain::OnEntered()
@@ -87,6 +88,14 @@ void GameState_MenuMain::OnActivated(lumora::GUIControl* control)
         else
             services.ExitAndOpenUrl(websiteUrl);
     }
+}
+
+void GameState_MenuMain::OnCharacterEntered(char ch)
+{
+    if (ch == 'h' || ch == 'H')
+        states.GetHighScores().Show();
+    else
+        GameState_MenuBASE::OnCharacterEntered(ch);
 }
 
 void GameState_MenuMain::OnAnswerFirst(lumora::GUIMessageBox*)

@@ -17,6 +17,8 @@ public:
     void OnBack() override;
     void OnActivated(lumora::GUIControl* control) override;
     void OnAnswerFirst(lumora::GUIMessageBox* box) override;
+    // H opens the high scores; the buttons stay as they are.
+    void OnCharacterEntered(char ch) override;
 
     lumora::GUILabel pilotLabel;
     GUIButton_MainMenu notYouButton;
@@ -27,6 +29,8 @@ public:
     GUIButton_MainMenu exitButton;
     GUIButton_MainMenu newsletterLink;
     GUIButton_MainMenu websiteLink;
+    // "H: High Scores", below the links.
+    lumora::GUILabel highScoresKey;
 
     // The questions this menu asks.
     enum Question

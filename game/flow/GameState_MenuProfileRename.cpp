@@ -5,6 +5,7 @@
 #include "engine/profiles/IPlayerProfiles.h"
 #include "game/flow/GameState_MenuProfiles.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/HighScoreStore.h"
 
 void GameState_MenuProfileRename::SetName(const std::string& name)
 {
@@ -27,6 +28,7 @@ void GameState_MenuProfileRename::Commit()
         return;
     }
     services.GetEventLog() << "Pilot renamed: " << oldName << " to " << newName << "\n";
+    HighScoreStore(services).FollowRename(oldName, newName);
     oldName = newName;
     GoTo(states.MenuProfiles);
     states.GetMenuProfiles().SelectPilot(newName);

@@ -7,6 +7,7 @@
 #include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuProfile_BASE.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/HighScoreStore.h"
 
 namespace
 {
@@ -179,6 +180,7 @@ void GameState_MenuProfiles::OnAnswerFirst(lumora::GUIMessageBox*)
         if (profiles != nullptr && !checked.empty() && profiles->DeleteProfile(checked.c_str()))
         {
             services.GetEventLog() << "Pilot deleted: " << checked << "\n";
+            HighScoreStore(services).Forget(checked);
             Rebuild(std::string());
         }
         else

@@ -6,7 +6,8 @@ GameStates::GameStates(lumora::IGameServices& services, lumora::IGUIHost& host, 
       menuMain(services, host, world, *this), menuStartNewGame(services, host, world, *this),
       menuProfiles(services, host, world, *this), menuProfileNew(services, host, world, *this),
       menuProfileRename(services, host, world, *this), menuControls(services, host, world, *this),
-      menuOptions(services, host, world, *this), menuMailingList(services, host, world, *this)
+      menuOptions(services, host, world, *this), menuMailingList(services, host, world, *this),
+      highScores(services, host, world, *this)
 {
 }
 

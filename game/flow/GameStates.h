@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/flow/GameState_GameOver.h"
+#include "game/flow/GameState_HighScores.h"
 #include "game/flow/GameState_InGame.h"
 #include "game/flow/GameState_MenuControls.h"
 #include "game/flow/GameState_MenuMailingList.h"
@@ -36,6 +37,8 @@ public:
     GameState_MenuProfiles& GetMenuProfiles() { return menuProfiles; }
     GameState_MenuProfileNew& GetMenuProfileNew() { return menuProfileNew; }
     GameState_MenuProfileRename& GetMenuProfileRename() { return menuProfileRename; }
+    // Show() from a menu, ShowAttract() from the main menu's idle cycle.
+    GameState_HighScores& GetHighScores() { return highScores; }
 
 private:
     // Declared before the pointers below, so they are built first.
@@ -49,6 +52,7 @@ private:
     GameState_MenuControls menuControls;
     GameState_MenuOptions menuOptions;
     GameState_MenuMailingList menuMailingList;
+    GameState_HighScores highScores;
 
 public:
     // The screens, in construction order.
@@ -62,4 +66,5 @@ public:
     lumora::GameState* const MenuControls = &menuControls;
     lumora::GameState* const MenuOptions = &menuOptions;
     lumora::GameState* const MenuMailingList = &menuMailingList;
+    lumora::GameState* const HighScores = &highScores;
 };

@@ -2,8 +2,9 @@
 # A game played to its end reaches the game-over screen: the ship fires at the first waves for points, then
 # F1 held runs the level's clock eight times faster and keeps new enemies back, so within a minute or two of
 # frames the last boss, which comes regardless, pours its fire onto the idle ship until its last life is
-# gone: "Game Over", "No Lives Left". The score goes into the pilot's profile as the new hiscore, Main Menu
-# leads back to the menus, and Exit Game ends the program normally with the profile intact.
+# gone: "Game Over", "No Lives Left". The score goes into the pilot's profile as the new hiscore and into the
+# pilot's high-score table, Main Menu leads back to the menus, where H shows that table, and Exit Game ends
+# the program normally with the profile intact.
 source "$(dirname "$0")/menus.bash"
 start_xvfb 1280x720x24
 start_game
@@ -56,6 +57,12 @@ score="${BASH_REMATCH[1]}" new="${BASH_REMATCH[2]}"
 [ -n "$new" ] || fail "a first score above nothing is not a new hiscore: $line"
 grep -qx "hiscore=$score" "$profile" || fail "the profile does not hold the hiscore $score: $(cat "$profile")"
 cp "$profile" "$WORK/after_game.cfg"
+# The game also takes the first place of the pilot's table for its difficulty and mode, in a file of its own.
+table="$(PROFILES)/Ace.scores"
+wait_log "Ace.scores: score $score entered 1st (difficulty 0, default)" 5
+[ "$(head -n1 "$table")" = "Quorvane high scores 1" ] || fail "not a high-score table: $(cat "$table")"
+grep -qE "^0 default $score nolives 0 [0-9]{4}-[0-9]{2}-[0-9]{2}$" "$table" ||
+    fail "the table does not hold the game: $(cat "$table")"
 
 # The game-over screen: the world behind, the title bright above it.
 settle
@@ -72,6 +79,12 @@ kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after Main Menu: $(cat "
 menu=$(f12_screenshot)
 level=$(logo_level "$menu")
 [ "$level" -gt 30 ] || fail "no main menu after the game-over screen ($level)"
+# H shows the table with the game in it; Escape comes back.
+keys h
+wait_log "High scores: Normal, Default, 1 of 10" 10
+settle
+keys Escape
+settle
 exit_from_main_menu
 cmp -s "$profile" "$WORK/after_game.cfg" || fail "the profile changed on exit: $(cat "$profile")"
 echo "game to the end: ok"

@@ -83,6 +83,8 @@ public:
     lumora::PlayerProfileManager profiles;
     lumora::CustomControlManager controls;
     int exits = 0;
+    // What GetDate answers: a fixed day, so that what a test writes is the same on every run.
+    std::string date = "2026-03-14";
     std::string exitUrl;
 
     const char* GetProductName() override { return "Quorvane"; }
@@ -105,6 +107,7 @@ public:
     lumora::IGameConfig* GetGameConfig() override { return &profiles.GetGameConfig(); }
     lumora::IWebInterface* GetWebInterface() override { return &web; }
     std::ostream& GetEventLog() override { return eventLog; }
+    std::string GetDate() override { return date; }
     void ExitAndOpenUrl(const std::string& url) override
     {
         exitUrl = url;

@@ -135,6 +135,8 @@ public:
     }
     bool SaveProfile() override { return true; }
     const char* GetCurrentProfileName() const override { return current.c_str(); }
+    const std::string& GetFolder() const override { return folder; }
+    std::string folder;
     bool ReloadControls() override { return true; }
 };
 } // namespace flow_test

@@ -303,3 +303,95 @@ TEST_F(GameState_GameOverTest, FireStillPressedFromTheGameDoesNotPlayAgain)
     EXPECT_EQ(host.changes[0].next, states.InGame);
 }
 } // namespace
+
+namespace
+{
+// Each game over enters the pilot's table of its difficulty and mode, shows the place it took, and the
+// table on disk keeps the outcome, the bonus and the day; a game below the ten kept shows nothing.
+TEST_F(GameState_GameOverTest, AGameOverEntersThePilotsTableAndShowsItsPlace)
+{
+    MakePilots({"Ace"});
+    const std::string profileBefore = ReadPilotFile("Ace");
+    const struct
+    {
+        const char* what;
+        bool bossDestroyed;
+        bool shipPresent;
+        std::uint32_t score;
+        int place;
+    } games[] = {
+        {"a loss", false, false, 2000, 1},
+        {"a victory, with its bonus", true, true, 1500, 1},
+        {"the boss escaped, a lower score", false, true, 1000, 3},
+    };
+    std::uint32_t victoryScore = 0;
+    std::uint32_t victoryBonus = 0;
+    for (const auto& g : games)
+    {
+        SCOPED_TRACE(g.what);
+        EndGame(g.bossDestroyed, g.shipPresent, 1, true);
+        Ship().score = g.score;
+        host.Enter(states.GameOver);
+        if (g.bossDestroyed)
+        {
+            victoryScore = Ship().score;
+            victoryBonus = Ship().lives * Screen().GetLifeBonus();
+            ASSERT_GT(victoryBonus, 0u);
+            ASSERT_EQ(victoryScore, g.score + victoryBonus);
+        }
+        EXPECT_EQ(Screen().GetTableEntry().place, g.place);
+        EXPECT_TRUE(Screen().GetTableEntry().saved);
+        EXPECT_TRUE(Screen().tablePlace.visible);
+        EXPECT_EQ(Screen().tablePlace.GetText(),
+                  HighScoreTable::Ordinal(g.place) + " place in the High Scores");
+    }
+    EXPECT_EQ(ReadFile(folder + "Ace.scores"),
+              "Quorvane high scores 1\n" + std::string("1 hardcore ") + std::to_string(victoryScore) +
+                  " eliminated " + std::to_string(victoryBonus) + " 2026-03-14\n" +
+                  "1 hardcore 2000 nolives 0 2026-03-14\n" + "1 hardcore 1000 escaped 0 2026-03-14\n");
+    // The table lives in its own file: the profile changed only for the single high score.
+    EXPECT_NE(ReadPilotFile("Ace"), profileBefore);
+    EXPECT_EQ(ReadPilotFile("Ace").find("scores"), std::string::npos);
+
+    // Ten better games of that difficulty and mode: an eleventh, lower one takes no place and shows none.
+    for (int i = 0; i < 8; ++i)
+    {
+        EndGame(false, false, 1, true);
+        Ship().score = 50000;
+        host.Enter(states.GameOver);
+    }
+    EndGame(false, false, 1, true);
+    Ship().score = 10;
+    host.Enter(states.GameOver);
+    EXPECT_EQ(Screen().GetTableEntry().place, 0);
+    EXPECT_FALSE(Screen().tablePlace.visible);
+    // Another mode has a list of its own.
+    EndGame(false, false, 1, false);
+    Ship().score = 10;
+    host.Enter(states.GameOver);
+    EXPECT_EQ(Screen().GetTableEntry().place, 1);
+}
+
+TEST_F(GameState_GameOverTest, ATableThatCannotBeWrittenIsSaidSoAndKept)
+{
+    MakePilots({"Ace"});
+    EndGame(false, false);
+    Ship().score = 700;
+    host.Enter(states.GameOver);
+    const std::string before = ReadFile(folder + "Ace.scores");
+    ASSERT_FALSE(before.empty());
+    EndGame(false, false);
+    Ship().score = 900;
+    {
+        lumora_test::ScopedFileSizeLimit full(0);
+        host.Enter(states.GameOver);
+    }
+    EXPECT_EQ(Screen().GetTableEntry().place, 1);
+    EXPECT_FALSE(Screen().GetTableEntry().saved);
+    EXPECT_TRUE(Screen().tablePlace.visible);
+    EXPECT_EQ(Screen().tablePlace.GetText(), "Unable to save the High Scores");
+    EXPECT_EQ(ReadFile(folder + "Ace.scores"), before);
+    EXPECT_NE(services.eventLog.str().find("cannot write the table"), std::string::npos)
+        << services.eventLog.str();
+}
+} // namespace

@@ -223,6 +223,12 @@ const char* const kStrings[] = {
     "New Hiscore!",
     "Play Again",
     "Main Menu",
+    // The high-score table's texts follow the original ones.
+    "H: High Scores",
+    " place in the High Scores",
+    "Unable to save the High Scores",
+    "The High Scores file could not be read",
+    "No games yet",
 };
 
 TEST(GameTest, RegistersEveryResourceInOrderAndDrawsTheBarBeforeEachLoad)

@@ -56,9 +56,10 @@ protected:
             ASSERT_TRUE(services.profiles.SaveProfile()) << name;
         }
     }
-    std::string ReadPilotFile(const std::string& name)
+    std::string ReadPilotFile(const std::string& name) { return ReadFile(folder + name + ".cfg"); }
+    static std::string ReadFile(const std::string& path)
     {
-        std::ifstream in(folder + name + ".cfg", std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

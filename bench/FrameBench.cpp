@@ -3,6 +3,7 @@
 // memory; and which drawing passes the frame's processor time goes to.
 #include "engine/display/DisplayManager.h"
 #include "engine/graphics/GLCheck.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/resources/FontResource.h"
 #include "engine/resources/IResourceLoadEvent.h"
 #include "engine/resources/SpriteResource.h"
@@ -18,6 +19,7 @@
 #include <unistd.h>
 #include <time.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -150,6 +152,7 @@ void BM_FrameAt720(benchmark::State& state)
     PlayTo(*rig->level, static_cast<float>(state.range(0)));
     double wall = 0.0;
     double processor = 0.0;
+    const std::uint64_t callsBefore = lumora::SpriteBatch::Get().GetDrawCalls();
     for (auto _ : state)
     {
         const double wallBefore = Seconds(CLOCK_MONOTONIC);
@@ -166,6 +169,9 @@ void BM_FrameAt720(benchmark::State& state)
     }
     const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
     state.counters["frames_per_s"] = frames / wall;
+    // Drawing calls the sprites took: one per run of one texture and blending.
+    state.counters["sprite_calls_per_frame"] =
+        static_cast<double>(lumora::SpriteBatch::Get().GetDrawCalls() - callsBefore) / frames;
     state.counters["cpu_ms_per_frame"] = processor * 1e3 / frames;
     state.counters["cpu_ns_per_pixel"] = processor * 1e9 / frames / kScreenPixels;
     state.counters["peak_MB"] = PeakMegabytes();
@@ -197,6 +203,7 @@ public:
     void Begin() { Switch("(other)"); }
     void End() { Switch(nullptr); }
     const std::map<std::string, double>& Costs() const { return costs; }
+    std::uint64_t Sprites() const { return sprites; }
 
     void SetMouseCursor(int spriteSet, int frame, Colour colour) override
     {
@@ -253,22 +260,26 @@ public:
     void DrawSprite(int spriteSet, int frame, float x, float y, const IRenderStyle& style) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSprite(spriteSet, frame, x, y, style);
     }
     void DrawSprite(int spriteSet, int frame, float x, float y) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSprite(spriteSet, frame, x, y);
     }
     void DrawSpriteRotated(int spriteSet, int frame, float x, float y, float angle, float scale,
                            const IRenderStyle& style) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSpriteRotated(spriteSet, frame, x, y, angle, scale, style);
     }
     void DrawSpriteRotated(int spriteSet, int frame, float x, float y, float angle, float scale) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSpriteRotated(spriteSet, frame, x, y, angle, scale);
     }
     void DrawString(int fontId, float size, float x, float y, float w, float h, int stringId, int alignment,
@@ -308,6 +319,8 @@ private:
     {
         if (pass != nullptr && current != nullptr && std::string(pass) == current)
             return;
+        // The pass that ends may still have sprites queued in the batch.
+        display.FlushSprites();
         glFinish();
         const double now = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         if (current != nullptr)
@@ -320,6 +333,7 @@ private:
     std::map<std::string, double> costs;
     const char* current = nullptr;
     double since = 0.0;
+    std::uint64_t sprites = 0;
 };
 
 // Each pass's processor time per frame in milliseconds (a counter per pass), in the same stretches.
@@ -360,6 +374,7 @@ void BM_FramePassesAt720(benchmark::State& state)
         state.counters[cost.first + "_ms"] = cost.second * 1e3 / frames;
     for (const auto& cost : presenting)
         state.counters[cost.first + "_ms"] = cost.second * 1e3 / frames;
+    state.counters["sprites_per_frame"] = static_cast<double>(view.Sprites()) / frames;
 }
 BENCHMARK(BM_FramePassesAt720)
     ->ArgName("from_s")

@@ -15,6 +15,7 @@
 #include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <time.h>
@@ -67,6 +68,23 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The allocator's view of the heap: what is handed out, and what it holds free (still resident, ready for
+// the next allocation, but no longer any object's).
+struct HeapMegabytes
+{
+    double inUse = 0.0;
+    double heldFree = 0.0;
+};
+
+HeapMegabytes Heap()
+{
+    const struct mallinfo2 info = mallinfo2();
+    HeapMegabytes heap;
+    heap.inUse = static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    heap.heldFree = static_cast<double>(info.fordblks) / (1024.0 * 1024.0);
+    return heap;
+}
+
 class SilentListener : public lumora::IResourceLoadEvent
 {
 public:
@@ -85,6 +103,7 @@ struct FrameRig
     double windowMegabytes = 0.0; // resident once the window is open
     double loadedMegabytes = 0.0; // resident once every sprite set and font is loaded
     double loadingPeakMegabytes = 0.0;
+    HeapMegabytes loadedHeap; // the heap once everything is loaded
 };
 
 FrameRig* Rig(std::string& why)
@@ -123,6 +142,7 @@ FrameRig* Rig(std::string& why)
             registry.Load(listener, id, GameResources::fontNames[id]);
         created->loadedMegabytes = ResidentMegabytes();
         created->loadingPeakMegabytes = PeakMegabytes();
+        created->loadedHeap = Heap();
         created->level = std::make_unique<lumora_test::HeadlessWorld>(&created->display.GetSprites());
         created->level->services.UseViewSettings(&created->display);
         return created;
@@ -178,6 +198,11 @@ void BM_FrameAt720(benchmark::State& state)
     state.counters["window_MB"] = rig->windowMegabytes;
     state.counters["loaded_MB"] = rig->loadedMegabytes;
     state.counters["loading_peak_MB"] = rig->loadingPeakMegabytes;
+    state.counters["loaded_heap_MB"] = rig->loadedHeap.inUse;
+    state.counters["loaded_heap_free_MB"] = rig->loadedHeap.heldFree;
+    const HeapMegabytes inPlay = Heap();
+    state.counters["in_play_heap_MB"] = inPlay.inUse;
+    state.counters["in_play_heap_free_MB"] = inPlay.heldFree;
     state.counters["in_play_MB"] = ResidentMegabytes();
     state.counters["texture_MB"] = static_cast<double>(lumora::GetTextureMemory()) / (1024.0 * 1024.0);
 }

@@ -240,10 +240,9 @@ bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scal
     const float top = flipped ? span.t1 : span.t0;
     const float bottom = flipped ? span.t0 : span.t1;
     // The corners are placed here rather than through the model-view matrix, so that rotated sprites join
-    // a batch too. The matrix is built as translate, rotate, scale, translate would build it, in the same
-    // float steps, so that the corners land where the matrix put them.
-    // The angle is turned to radians in double but taken as a float, as the matrix's rotation takes it: a
-    // quarter or half turn then has a sine or cosine a hair from 0, which moves the corners by a hair too.
+    // a batch too. The matrix is composed as translate, rotate, scale, translate would compose it, in the
+    // same float steps, so that the corners land where the matrix put them. The angle is taken in radians as
+    // a float, as the matrix's rotation takes it: a quarter turn's cosine is then a hair from 0, as it was.
     const float radians = static_cast<float>(static_cast<double>(angle) * M_PI / 180.0);
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);

@@ -23,8 +23,9 @@ float ColourComponent(std::uint8_t value)
 
 SpriteBatch& SpriteBatch::Get()
 {
-    static SpriteBatch batch;
-    return batch;
+    // Never destroyed: a sprite released while the program ends still finds it.
+    static SpriteBatch* const batch = new SpriteBatch();
+    return *batch;
 }
 
 void SpriteBatch::Add(std::uint32_t newTexture, bool newBlended, const IRenderStyle& style,
@@ -71,8 +72,8 @@ bool SpriteBatch::Flush()
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].s);
     const float* last = vertices.back().colour;
-    // One colour for the whole run goes in as the current colour, as a single sprite's did: a colour given
-    // per corner is interpolated across the quad, which over a large quad can come out a level off.
+    // One colour for the whole run goes in as the current colour, as a single sprite's did, so the renderer
+    // is given what it was given before; only a run whose colour changes needs a colour per corner.
     if (uniformColour)
     {
         glDisableClientState(GL_COLOR_ARRAY);

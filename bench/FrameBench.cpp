@@ -3,6 +3,7 @@
 // memory; and which drawing passes the frame's processor time goes to.
 #include "engine/display/DisplayManager.h"
 #include "engine/graphics/GLCheck.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/resources/FontResource.h"
 #include "engine/resources/IResourceLoadEvent.h"
 #include "engine/resources/SpriteResource.h"
@@ -14,10 +15,12 @@
 #include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <time.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -65,6 +68,23 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The allocator's view of the heap: what is handed out, and what it holds free (still resident, ready for
+// the next allocation, but no longer any object's).
+struct HeapMegabytes
+{
+    double inUse = 0.0;
+    double heldFree = 0.0;
+};
+
+HeapMegabytes Heap()
+{
+    const struct mallinfo2 info = mallinfo2();
+    HeapMegabytes heap;
+    heap.inUse = static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    heap.heldFree = static_cast<double>(info.fordblks) / (1024.0 * 1024.0);
+    return heap;
+}
+
 class SilentListener : public lumora::IResourceLoadEvent
 {
 public:
@@ -83,6 +103,7 @@ struct FrameRig
     double windowMegabytes = 0.0; // resident once the window is open
     double loadedMegabytes = 0.0; // resident once every sprite set and font is loaded
     double loadingPeakMegabytes = 0.0;
+    HeapMegabytes loadedHeap; // the heap once everything is loaded
 };
 
 FrameRig* Rig(std::string& why)
@@ -121,6 +142,7 @@ FrameRig* Rig(std::string& why)
             registry.Load(listener, id, GameResources::fontNames[id]);
         created->loadedMegabytes = ResidentMegabytes();
         created->loadingPeakMegabytes = PeakMegabytes();
+        created->loadedHeap = Heap();
         created->level = std::make_unique<lumora_test::HeadlessWorld>(&created->display.GetSprites());
         created->level->services.UseViewSettings(&created->display);
         return created;
@@ -150,6 +172,7 @@ void BM_FrameAt720(benchmark::State& state)
     PlayTo(*rig->level, static_cast<float>(state.range(0)));
     double wall = 0.0;
     double processor = 0.0;
+    const std::uint64_t callsBefore = lumora::SpriteBatch::Get().GetDrawCalls();
     for (auto _ : state)
     {
         const double wallBefore = Seconds(CLOCK_MONOTONIC);
@@ -166,12 +189,20 @@ void BM_FrameAt720(benchmark::State& state)
     }
     const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
     state.counters["frames_per_s"] = frames / wall;
+    // Drawing calls the sprites took: one per run of one texture and blending.
+    state.counters["sprite_calls_per_frame"] =
+        static_cast<double>(lumora::SpriteBatch::Get().GetDrawCalls() - callsBefore) / frames;
     state.counters["cpu_ms_per_frame"] = processor * 1e3 / frames;
     state.counters["cpu_ns_per_pixel"] = processor * 1e9 / frames / kScreenPixels;
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["window_MB"] = rig->windowMegabytes;
     state.counters["loaded_MB"] = rig->loadedMegabytes;
     state.counters["loading_peak_MB"] = rig->loadingPeakMegabytes;
+    state.counters["loaded_heap_MB"] = rig->loadedHeap.inUse;
+    state.counters["loaded_heap_free_MB"] = rig->loadedHeap.heldFree;
+    const HeapMegabytes inPlay = Heap();
+    state.counters["in_play_heap_MB"] = inPlay.inUse;
+    state.counters["in_play_heap_free_MB"] = inPlay.heldFree;
     state.counters["in_play_MB"] = ResidentMegabytes();
     state.counters["texture_MB"] = static_cast<double>(lumora::GetTextureMemory()) / (1024.0 * 1024.0);
 }
@@ -197,6 +228,7 @@ public:
     void Begin() { Switch("(other)"); }
     void End() { Switch(nullptr); }
     const std::map<std::string, double>& Costs() const { return costs; }
+    std::uint64_t Sprites() const { return sprites; }
 
     void SetMouseCursor(int spriteSet, int frame, Colour colour) override
     {
@@ -253,22 +285,26 @@ public:
     void DrawSprite(int spriteSet, int frame, float x, float y, const IRenderStyle& style) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSprite(spriteSet, frame, x, y, style);
     }
     void DrawSprite(int spriteSet, int frame, float x, float y) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSprite(spriteSet, frame, x, y);
     }
     void DrawSpriteRotated(int spriteSet, int frame, float x, float y, float angle, float scale,
                            const IRenderStyle& style) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSpriteRotated(spriteSet, frame, x, y, angle, scale, style);
     }
     void DrawSpriteRotated(int spriteSet, int frame, float x, float y, float angle, float scale) override
     {
         Switch(SetName(spriteSet));
+        ++sprites;
         display.DrawSpriteRotated(spriteSet, frame, x, y, angle, scale);
     }
     void DrawString(int fontId, float size, float x, float y, float w, float h, int stringId, int alignment,
@@ -308,6 +344,8 @@ private:
     {
         if (pass != nullptr && current != nullptr && std::string(pass) == current)
             return;
+        // The pass that ends may still have sprites queued in the batch.
+        display.FlushSprites();
         glFinish();
         const double now = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         if (current != nullptr)
@@ -320,6 +358,7 @@ private:
     std::map<std::string, double> costs;
     const char* current = nullptr;
     double since = 0.0;
+    std::uint64_t sprites = 0;
 };
 
 // Each pass's processor time per frame in milliseconds (a counter per pass), in the same stretches.
@@ -360,6 +399,7 @@ void BM_FramePassesAt720(benchmark::State& state)
         state.counters[cost.first + "_ms"] = cost.second * 1e3 / frames;
     for (const auto& cost : presenting)
         state.counters[cost.first + "_ms"] = cost.second * 1e3 / frames;
+    state.counters["sprites_per_frame"] = static_cast<double>(view.Sprites()) / frames;
 }
 BENCHMARK(BM_FramePassesAt720)
     ->ArgName("from_s")

@@ -5,6 +5,7 @@
 #include "engine/system/FrameRate.h"
 #include "engine/graphics/PngEncoder.h"
 #include "engine/graphics/RenderStyle.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/input/FixedControlEvents.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/input/IControlEventsFixed.h"
@@ -121,8 +122,10 @@ void SetOpaqueColour(Colour colour)
 }
 
 // Sprites and text enable texturing for themselves; flat shapes must not pick up their last texture.
+// Queued sprites lie beneath the shape, so they are drawn first.
 void BeginFlatShape()
 {
+    SpriteBatch::Get().Flush();
     glDisable(GL_TEXTURE_2D);
 }
 
@@ -234,7 +237,15 @@ bool DisplayManager::IsOpen() const
 void DisplayManager::Close()
 {
     if (window != nullptr)
+    {
+        FlushSprites();
         window->close();
+    }
+}
+
+void DisplayManager::FlushSprites()
+{
+    SpriteBatch::Get().Flush();
 }
 
 void DisplayManager::UpdateDisplay()
@@ -242,6 +253,7 @@ void DisplayManager::UpdateDisplay()
     CodeBlockTimer timer("DisplayManager::UpdateDisplay");
     if (!IsOpen())
         return;
+    FlushSprites();
     ApplyBrightness();
     if (screenshotRequested)
     {
@@ -262,6 +274,7 @@ void DisplayManager::UnlockFrameRate()
 
 void DisplayManager::ApplyBrightness()
 {
+    FlushSprites();
     const float brightness = GetBrightness();
     if (brightness == neutralBrightness)
         return;
@@ -347,6 +360,8 @@ void DisplayManager::HandleResize(unsigned int pixelWidth, unsigned int pixelHei
 
 void DisplayManager::SetProjection()
 {
+    // Queued sprites were placed under the old projection.
+    FlushSprites();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0.0, virtualWidth, virtualHeight, 0.0);
@@ -442,6 +457,7 @@ void DisplayManager::SetMouseCursor(int spriteSet, int frame, Colour colour)
 
 void DisplayManager::Clear(Colour colour)
 {
+    FlushSprites();
     glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -610,6 +626,8 @@ void DisplayManager::DrawTextWithCaret(int fontId, float size, float x, float y,
 
 void DisplayManager::BeginTransform(float scaleX, float scaleY, float angle)
 {
+    // Queued sprites were placed under the transform before this one.
+    FlushSprites();
     EndTransform();
     if (scaleX == 0.0f)
         scaleX = smallestTransformScale;
@@ -633,6 +651,7 @@ void DisplayManager::EndTransform()
 {
     if (transformActive)
     {
+        FlushSprites();
         glMatrixMode(GL_MODELVIEW);
         glPopMatrix();
         transformActive = false;
@@ -648,6 +667,7 @@ void DisplayManager::DrawMouseCursor()
         return;
     const float x = GetMouseX();
     const float y = GetMouseY();
+    FlushSprites();
     // The pointer sits where the real pointer is, whatever transform the frame's drawing left active.
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -663,6 +683,8 @@ void DisplayManager::DrawMouseCursor()
     {
         DrawBuiltInPointer(x, y);
     }
+    // The pointer's sprite was placed under this matrix.
+    FlushSprites();
     glPopMatrix();
 }
 
@@ -740,6 +762,7 @@ bool DisplayManager::DrawRegisteredSpriteRotated(int spriteSet, int frame, float
 void DisplayManager::DrawFontText(int fontId, float size, float x, float y, float w, float h,
                                   const std::string& text, int alignment, Colour colour, bool withCaret)
 {
+    FlushSprites();
     if (withCaret)
         fonts.DrawTextWithCaret(fontId, size, x, y, w, h, text, alignment, colour);
     else

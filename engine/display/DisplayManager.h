@@ -49,6 +49,9 @@ public:
     // Shows the loading screen a registry has just drawn: handles pending window events, presents the frame.
     void PresentLoadingFrame();
 
+    // Draws the sprites still queued in the sprite batch. Every other drawing call, the brightness pass and
+    // the present do so first; a caller needs it only to read the frame back or to time the drawing.
+    void FlushSprites();
     // Multiplies the finished frame by the brightness factor; nothing at brightness 50.
     void ApplyBrightness();
     // Frees the frame from vertical sync and the 61-frames-per-second limit, so that a benchmark sees how

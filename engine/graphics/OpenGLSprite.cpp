@@ -4,10 +4,12 @@
 #include "engine/graphics/BitmapImage.h"
 #include "engine/graphics/GLCheck.h"
 #include "engine/graphics/IRenderStyle.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/system/EventLogger.h"
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -32,6 +34,8 @@ void OpenGLSprite::Release()
 {
     if (textureName != 0)
     {
+        // Quads still queued may show this texture; they were drawn before it goes.
+        SpriteBatch::Get().Flush();
         GLuint name = textureName;
         glDeleteTextures(1, &name);
         // Only a texture whose upload succeeded was counted, and only such a one has its size recorded.
@@ -204,18 +208,6 @@ bool OpenGLSprite::CreateWithoutTexture(const BitmapImage& image, std::int32_t n
     return true;
 }
 
-void OpenGLSprite::ApplyStyle(const IRenderStyle& style)
-{
-    if (hasAlpha)
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
-    glBlendFunc(style.IsShadow() ? GL_ZERO : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4ub(style.GetRed(), style.GetGreen(), style.GetBlue(), style.GetAlpha());
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, textureName);
-}
-
 bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
 {
     if (textureName == 0)
@@ -227,19 +219,14 @@ bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
     const float top = flipped ? h : 0.0f;
     const float bottom = flipped ? 0.0f : h;
     const TextureSpan span = GetTextureSpan();
-    ApplyStyle(style);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, span.t0);
-    glVertex3f(x0, y0 + top, 0.0f);
-    glTexCoord2f(span.s1, span.t0);
-    glVertex3f(x0 + w, y0 + top, 0.0f);
-    glTexCoord2f(span.s1, span.t1);
-    glVertex3f(x0 + w, y0 + bottom, 0.0f);
-    glTexCoord2f(0.0f, span.t1);
-    glVertex3f(x0, y0 + bottom, 0.0f);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
-    return !CheckGLError(__FILE__, __LINE__, "OpenGLSprite::Draw - (various gl functions)");
+    const SpriteBatch::Corner corners[4] = {
+        {x0, y0 + top, 0.0f, span.t0},
+        {x0 + w, y0 + top, span.s1, span.t0},
+        {x0 + w, y0 + bottom, span.s1, span.t1},
+        {x0, y0 + bottom, 0.0f, span.t1},
+    };
+    SpriteBatch::Get().Add(textureName, hasAlpha, style, corners);
+    return true;
 }
 
 bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scale, const IRenderStyle& style)
@@ -252,26 +239,32 @@ bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scal
     // The quad's top edge takes the texture's first rows as drawn: t0 there, t1 at the bottom edge.
     const float top = flipped ? span.t1 : span.t0;
     const float bottom = flipped ? span.t0 : span.t1;
-    ApplyStyle(style);
-    glPushMatrix();
-    glTranslatef(x, y, 0.0f);
-    glRotatef(angle, 0.0f, 0.0f, 1.0f);
-    if (scale != 1.0f)
-        glScalef(scale, scale, 1.0f);
-    glTranslatef(static_cast<float>(-handleX), static_cast<float>(-handleY), 0.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, top);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glTexCoord2f(span.s1, top);
-    glVertex3f(w, 0.0f, 0.0f);
-    glTexCoord2f(span.s1, bottom);
-    glVertex3f(w, h, 0.0f);
-    glTexCoord2f(0.0f, bottom);
-    glVertex3f(0.0f, h, 0.0f);
-    glEnd();
-    glPopMatrix();
-    glDisable(GL_TEXTURE_2D);
-    return !CheckGLError(__FILE__, __LINE__, "OpenGLSprite::DrawHardwareRotated - (various gl functions)");
+    // The corners are placed here rather than through the model-view matrix, so that rotated sprites join
+    // a batch too. The matrix is composed as translate, rotate, scale, translate would compose it, in the
+    // same float steps, so that the corners land where the matrix put them. The angle is taken in radians as
+    // a float, as the matrix's rotation takes it: a quarter turn's cosine is then a hair from 0, as it was.
+    const float radians = static_cast<float>(static_cast<double>(angle) * M_PI / 180.0);
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float m0 = cosine * scale;
+    const float m1 = sine * scale;
+    const float m4 = -sine * scale;
+    const float m5 = cosine * scale;
+    const float hx = static_cast<float>(-handleX);
+    const float hy = static_cast<float>(-handleY);
+    const float m12 = m0 * hx + m4 * hy + x;
+    const float m13 = m1 * hx + m5 * hy + y;
+    auto corner = [&](float u, float v, float s, float t) -> SpriteBatch::Corner {
+        return {m0 * u + m4 * v + m12, m1 * u + m5 * v + m13, s, t};
+    };
+    const SpriteBatch::Corner corners[4] = {
+        corner(0.0f, 0.0f, 0.0f, top),
+        corner(w, 0.0f, span.s1, top),
+        corner(w, h, span.s1, bottom),
+        corner(0.0f, h, 0.0f, bottom),
+    };
+    SpriteBatch::Get().Add(textureName, hasAlpha, style, corners);
+    return true;
 }
 
 OpenGLSprite::TextureSpan OpenGLSprite::GetTextureSpan() const

@@ -18,6 +18,9 @@ public:
     OpenGLSprite& operator=(const OpenGLSprite&) = delete;
     ~OpenGLSprite() override;
 
+    // Both queue the quad in the sprite batch (SpriteBatch), which draws it with its neighbours of the same
+    // texture; true once queued (an OpenGL error shows when the batch is drawn). Without a texture they
+    // draw nothing.
     bool Draw(float x, float y, const IRenderStyle& style) override;
     bool DrawHardwareRotated(float x, float y, float angle, float scale, const IRenderStyle& style) override;
 
@@ -70,8 +73,6 @@ private:
 
     // Every field CreateFromBuffer derives from the image, before any upload.
     void RecordMetrics(const BitmapImage& image, std::int32_t newHandleX, std::int32_t newHandleY);
-    // Blending and colour for one draw; leaves GL_TEXTURE_2D enabled with the texture bound.
-    void ApplyStyle(const IRenderStyle& style);
 
     std::int32_t width = 0;
     std::int32_t height = 0;

@@ -3,7 +3,10 @@
 #include "engine/display/DisplayManager.h"
 
 #include "engine/display/DisplayTestSupport.h"
+#include "engine/graphics/BitmapImage.h"
+#include "engine/graphics/OpenGLSprite.h"
 #include "engine/graphics/OpenGLUtility.h"
+#include "engine/graphics/RenderStyle.h"
 #include "engine/input/FakeInputDevices.h"
 #include "engine/profiles/PlayerProfileConfigSection.h"
 #include "support/TestDisplay.h"
@@ -383,6 +386,65 @@ TEST_F(DisplayWindowTest, MissingSpriteDrawsAOneUnitWhiteSquare)
         ExpectPixelNear(ReadWindowPixel(102, 100), 0, 0, 0, draw.name);
         ExpectPixelNear(ReadWindowPixel(100, 102), 0, 0, 0, draw.name);
     }
+}
+
+// Sprites wait in a batch until something else draws; every other drawing call draws them first, so
+// whatever comes after a sprite lies on top of it, and a transform begun after it does not move it.
+TEST_F(DisplayWindowTest, OtherDrawingDrawsTheQueuedSpritesFirst)
+{
+    lumora::BitmapImage image;
+    ASSERT_TRUE(image.Create(100, 100, true, false));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            image.SetPixel(x, y, 200, 100, 0, 255);
+    lumora::OpenGLSprite sprite;
+    ASSERT_TRUE(sprite.CreateFromBuffer(image, 50, 50));
+    const struct
+    {
+        const char* name;
+        void (*after)(DisplayManager&);
+        int r, g, b; // at the sprite's centre
+    } cases[] = {
+        {"FillRectangle", [](DisplayManager& d) { d.FillRectangle(780, 580, 40, 40, Colour(0, 0, 255)); }, 0,
+         0, 255},
+        {"DrawGradientRectangleAdditive",
+         [](DisplayManager& d)
+         {
+             const Colour green(0, 100, 0);
+             d.DrawGradientRectangleAdditive(780, 580, 40, 40, green, green, green, green);
+         },
+         200, 200, 0},
+        {"ModulateRectangle",
+         [](DisplayManager& d) { d.ModulateRectangle(780, 580, 40, 40, Colour(0, 255, 255), 1.0f); }, 0, 100,
+         0},
+        {"DrawDisc",
+         [](DisplayManager& d) { d.DrawDisc(800, 600, 20, Colour(0, 0, 255), Colour(0, 0, 255)); }, 0, 0,
+         255},
+        {"Clear", [](DisplayManager& d) { d.Clear(Colour(0, 0, 80)); }, 0, 0, 80},
+        {"ApplyBrightness",
+         [](DisplayManager& d)
+         {
+             d.SetBrightness(100.0f);
+             d.ApplyBrightness();
+             d.SetBrightness(50.0f);
+         },
+         255, 150, 0},
+    };
+    for (const auto& c : cases)
+    {
+        display.Clear(Colour(0, 0, 0));
+        ASSERT_TRUE(sprite.Draw(800.0f, 600.0f, lumora::RenderStyleStandard()));
+        c.after(display);
+        ExpectPixelNear(At(800, 600), c.r, c.g, c.b, c.name);
+    }
+    // A transform that begins after a sprite leaves it where it was placed (off the centre, which a
+    // transform about the centre would not move).
+    display.Clear(Colour(0, 0, 0));
+    ASSERT_TRUE(sprite.Draw(300.0f, 300.0f, lumora::RenderStyleStandard()));
+    display.BeginTransform(3.0f, 3.0f, 0.0f);
+    display.EndTransform();
+    ExpectPixelNear(At(300, 300), 200, 100, 0, "sprite placed before the transform");
+    EXPECT_FALSE(lumora::OpenGLUtility::Get().CheckError(__FILE__, __LINE__, "queued sprites"));
 }
 
 TEST_F(DisplayWindowTest, MousePositionIsInVirtualUnits)

@@ -1,6 +1,7 @@
 // Helpers for display tests: event builders, pixel read-back and log capture.
 #include "engine/display/DisplayTestSupport.h"
 
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/system/EventLogger.h"
 
 #include <SFML/OpenGL.hpp>
@@ -80,6 +81,8 @@ sf::Event Closed()
 
 Pixel ReadWindowPixel(int x, int y)
 {
+    // Sprites wait in the batch until something else draws; the frame is read as it would be presented.
+    lumora::SpriteBatch::Get().Flush();
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     unsigned char rgba[4] = {};

@@ -8,12 +8,15 @@
 #include "engine/graphics/BitmapImage.h"
 #include "engine/graphics/GLCheck.h"
 #include "engine/graphics/RenderStyle.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/graphics/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace lumora
@@ -167,6 +170,7 @@ void PaintBackground(sprite_test::GLTestWindow& window)
 
 std::vector<std::uint8_t> ReadWindow()
 {
+    SpriteBatch::Get().Flush();
     glFinish();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
     glReadBuffer(GL_BACK);
@@ -416,6 +420,249 @@ TEST_F(OpenGLSpriteQuadTest, TheMarginAroundAPictureIsTransparent)
     EXPECT_GT(edge.b, 0) << edge;
     EXPECT_TRUE(sprite_test::Near(window->Read(37, 12), 0, 0, 255)) << window->Read(37, 12);
     EXPECT_TRUE(sprite_test::Near(window->Read(20, 25), 0, 0, 255)) << window->Read(20, 25);
+}
+
+// How a sprite was drawn before sprites were batched: its own state changes, and for a rotated sprite the
+// model-view matrix, for every draw.
+void DrawAlone(const OpenGLSprite& sprite, bool rotated, float x, float y, float angle, float scale,
+               const IRenderStyle& style)
+{
+    const float w = static_cast<float>(sprite.GetQuadWidth());
+    const float h = static_cast<float>(sprite.GetQuadHeight());
+    const bool flipped = sprite.IsFlipped();
+    const float s1 = w / static_cast<float>(sprite.GetTextureWidth());
+    const float rows = h / static_cast<float>(sprite.GetTextureHeight());
+    const float t0 = flipped ? 1.0f - rows : 0.0f;
+    const float t1 = flipped ? 1.0f : rows;
+    if (sprite.HasAlpha())
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFunc(style.IsShadow() ? GL_ZERO : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(style.GetRed(), style.GetGreen(), style.GetBlue(), style.GetAlpha());
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, sprite.GetTextureName());
+    if (rotated)
+    {
+        const float top = flipped ? t1 : t0;
+        const float bottom = flipped ? t0 : t1;
+        glPushMatrix();
+        glTranslatef(x, y, 0.0f);
+        glRotatef(angle, 0.0f, 0.0f, 1.0f);
+        if (scale != 1.0f)
+            glScalef(scale, scale, 1.0f);
+        glTranslatef(static_cast<float>(-sprite.GetHandleX()), static_cast<float>(-sprite.GetHandleY()),
+                     0.0f);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, top);
+        glVertex3f(0.0f, 0.0f, 0.0f);
+        glTexCoord2f(s1, top);
+        glVertex3f(w, 0.0f, 0.0f);
+        glTexCoord2f(s1, bottom);
+        glVertex3f(w, h, 0.0f);
+        glTexCoord2f(0.0f, bottom);
+        glVertex3f(0.0f, h, 0.0f);
+        glEnd();
+        glPopMatrix();
+    }
+    else
+    {
+        const float x0 = x - static_cast<float>(sprite.GetHandleX());
+        const float y0 = y - static_cast<float>(sprite.GetHandleY());
+        const float top = flipped ? h : 0.0f;
+        const float bottom = flipped ? 0.0f : h;
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, t0);
+        glVertex3f(x0, y0 + top, 0.0f);
+        glTexCoord2f(s1, t0);
+        glVertex3f(x0 + w, y0 + top, 0.0f);
+        glTexCoord2f(s1, t1);
+        glVertex3f(x0 + w, y0 + bottom, 0.0f);
+        glTexCoord2f(0.0f, t1);
+        glVertex3f(x0, y0 + bottom, 0.0f);
+        glEnd();
+    }
+    glDisable(GL_TEXTURE_2D);
+}
+
+struct SceneDraw
+{
+    int sprite;
+    bool rotated;
+    float x, y, angle, scale;
+    int style;
+};
+
+// A scene of many overlapping sprites, placed by a fixed sequence so that every run is the same.
+std::vector<SceneDraw> Scatter(int count, const std::vector<int>& sprites, const std::vector<int>& styles,
+                               bool rotated, bool turned, float smallestScale = 0.5f)
+{
+    std::vector<SceneDraw> draws;
+    unsigned int seed = 12345;
+    auto next = [&seed](int range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned int>(range));
+    };
+    for (int i = 0; i < count; ++i)
+    {
+        SceneDraw draw;
+        draw.sprite = sprites[static_cast<std::size_t>(i) % sprites.size()];
+        draw.style = styles[static_cast<std::size_t>(i) % styles.size()];
+        draw.rotated = rotated;
+        draw.x = 30.0f + static_cast<float>(next(1960)) / 10.0f;
+        draw.y = 30.0f + static_cast<float>(next(1960)) / 10.0f;
+        draw.angle = turned ? static_cast<float>(next(3600)) / 10.0f : 0.0f;
+        draw.scale = rotated ? smallestScale * (1.0f + static_cast<float>(next(100)) / 100.0f) : 1.0f;
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
+TEST_F(OpenGLSpriteQuadTest, RunsOfSpritesDrawnInOneCallShowWhatOneDrawPerSpriteShowed)
+{
+    const struct
+    {
+        int width, height;
+        bool alpha, bottomUp;
+        int handleX, handleY;
+    } pictures[] = {
+        {37, 29, true, false, 18, 14}, // 0: blended
+        {13, 32, true, true, 6, 16},   // 1: blended, bottom-up
+        {32, 16, false, false, 16, 8}, // 2: opaque (blending off)
+    };
+    const RenderStyleStandard standard;
+    const RenderStyleColoured coloured(0.8f, 0.5f, 1.0f, 0.6f);
+    const RenderStyleTransparent faint(0.2f);
+    const RenderStyleTransparent half(0.5f);
+    const RenderStyleTransparent strong(0.9f);
+    const RenderStyleShadow shadow(0.5f);
+    const IRenderStyle* styles[] = {&standard, &coloured, &faint, &half, &strong, &shadow};
+    const struct
+    {
+        const char* name;
+        std::vector<SceneDraw> draws;
+        // The drawing calls the scene takes: one per run of one texture and blending.
+        std::uint64_t calls;
+        // Sprites placed without rotation or scale land on the same corners as before, so the picture is the
+        // same to the bit; turned or scaled ones are placed by the processor instead of the matrix.
+        bool exact;
+    } scenes[] = {
+        {"a starfield: one picture at many scales and alphas", Scatter(60, {0}, {2, 3, 4}, true, false), 1,
+         false},
+        {"one picture, unrotated, colours changing", Scatter(40, {0}, {0, 1, 2, 3, 4}, false, false), 1,
+         true},
+        {"one picture turned every way", Scatter(40, {1}, {0, 3}, true, true), 1, false},
+        {"shadows between painted sprites end each run", Scatter(30, {0}, {0, 5, 3, 5, 1}, false, false), 25,
+         true},
+        {"three pictures in turn", Scatter(30, {0, 1, 2}, {0, 3}, true, true), 30, false},
+        {"opaque and blended pictures in turn", Scatter(20, {2, 2, 0}, {1}, false, false), 13, true},
+        {"quarter and half turns at six times",
+         {{0, true, 128.0f, 128.0f, 90.0f, 6.0f, 0},
+          {0, true, 128.0f, 128.0f, 180.0f, 6.0f, 3},
+          {0, true, 100.0f, 120.0f, 270.0f, 6.0f, 1}},
+         1,
+         false},
+        {"nebulae: pictures at six to ten times, turned every way, colours changing",
+         Scatter(12, {1, 1, 0}, {1, 2, 4}, true, true, 6.0f), 8, false},
+    };
+
+    std::vector<std::unique_ptr<OpenGLSprite>> sprites;
+    for (const auto& picture : pictures)
+    {
+        BitmapImage image;
+        MakePicture(image, picture.width, picture.height, picture.alpha, picture.bottomUp);
+        sprites.push_back(std::make_unique<OpenGLSprite>());
+        ASSERT_TRUE(sprites.back()->CreateFromBuffer(image, picture.handleX, picture.handleY));
+    }
+    PaintBackground(*window);
+    const std::vector<std::uint8_t> background = ReadWindow();
+    for (const auto& scene : scenes)
+    {
+        SCOPED_TRACE(scene.name);
+        PaintBackground(*window);
+        const std::uint64_t callsBefore = SpriteBatch::Get().GetDrawCalls();
+        for (const SceneDraw& draw : scene.draws)
+        {
+            OpenGLSprite& sprite = *sprites[static_cast<std::size_t>(draw.sprite)];
+            if (draw.rotated)
+                ASSERT_TRUE(
+                    sprite.DrawHardwareRotated(draw.x, draw.y, draw.angle, draw.scale, *styles[draw.style]));
+            else
+                ASSERT_TRUE(sprite.Draw(draw.x, draw.y, *styles[draw.style]));
+        }
+        const std::vector<std::uint8_t> drawn = ReadWindow();
+        EXPECT_EQ(SpriteBatch::Get().GetDrawCalls() - callsBefore, scene.calls);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        PaintBackground(*window);
+        for (const SceneDraw& draw : scene.draws)
+            DrawAlone(*sprites[static_cast<std::size_t>(draw.sprite)], draw.rotated, draw.x, draw.y,
+                      draw.angle, draw.scale, *styles[draw.style]);
+        const std::vector<std::uint8_t> expected = ReadWindow();
+
+        ASSERT_GT(PaintedPixels(expected, background), 0) << "the scene draws nothing";
+        int differing = 0;
+        int aboveOne = 0;
+        int largest = 0;
+        for (std::size_t i = 0; i < drawn.size(); i += 4)
+        {
+            int difference = 0;
+            for (std::size_t c = 0; c < 3; ++c)
+                difference = std::max(difference, std::abs(drawn[i + c] - expected[i + c]));
+            differing += difference > 0 ? 1 : 0;
+            aboveOne += difference > 1 ? 1 : 0;
+            largest = std::max(largest, difference);
+        }
+        RecordProperty(std::string("differing_pixels_") + std::to_string(&scene - scenes), differing);
+        RecordProperty(std::string("pixels_above_one_level_") + std::to_string(&scene - scenes), aboveOne);
+        if (scene.exact)
+        {
+            EXPECT_EQ(differing, 0);
+        }
+        else
+        {
+            // The renderer multiplies the projection into the corners the processor placed instead of into
+            // the matrix first, so a corner may land an ulp away: a filtered colour moves by one level here
+            // and there, hundreds of pixels at quarter turns magnified six times, two of them by two levels.
+            EXPECT_LE(largest, 2) << differing << " pixels differ";
+            EXPECT_LE(aboveOne, 4) << differing << " pixels differ";
+        }
+    }
+}
+
+TEST_F(OpenGLSpriteQuadTest, AQueuedSpriteIsDrawnBeforeItsTextureGoes)
+{
+    // The driver hands a deleted texture's name to the next texture made, so a quad still queued when its
+    // texture went would show the next picture instead, or nothing.
+    auto solid = [](BitmapImage& image, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+    {
+        ASSERT_TRUE(image.Create(8, 8, true, false));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                image.SetPixel(x, y, r, g, b, 255);
+    };
+    BitmapImage red;
+    BitmapImage green;
+    solid(red, 255, 0, 0);
+    solid(green, 0, 255, 0);
+    window->Clear(0, 0, 1);
+    OpenGLSprite first;
+    ASSERT_TRUE(first.CreateFromBuffer(red, 0, 0));
+    ASSERT_TRUE(first.Draw(20.0f, 20.0f, RenderStyleStandard()));
+    // Made again from another picture: the old texture is deleted, and a new one made, likely its name.
+    ASSERT_TRUE(first.CreateFromBuffer(green, 0, 0));
+    ASSERT_TRUE(first.Draw(60.0f, 20.0f, RenderStyleStandard()));
+    {
+        OpenGLSprite second;
+        ASSERT_TRUE(second.CreateFromBuffer(red, 0, 0));
+        ASSERT_TRUE(second.DrawHardwareRotated(100.0f, 20.0f, 0.0f, 1.0f, RenderStyleStandard()));
+    }
+    EXPECT_EQ(SpriteBatch::Get().Pending(), 0u) << "the sprite going drew its queued quad";
+    EXPECT_TRUE(sprite_test::Near(window->Read(23, 23), 255, 0, 0)) << window->Read(23, 23);
+    EXPECT_TRUE(sprite_test::Near(window->Read(63, 23), 0, 255, 0)) << window->Read(63, 23);
+    EXPECT_TRUE(sprite_test::Near(window->Read(103, 23), 255, 0, 0)) << window->Read(103, 23);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace

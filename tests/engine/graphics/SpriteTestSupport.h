@@ -2,6 +2,7 @@
 // building, and a small OpenGL window with a 2-D projection and pixel read-back.
 #pragma once
 
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/system/EventLogger.h"
 #include "support/LogCapture.h"
 #include "support/TestDisplay.h"
@@ -152,6 +153,7 @@ public:
     // Clears to a colour and resets the state a draw may have changed.
     void Clear(float r, float g, float b)
     {
+        lumora::SpriteBatch::Get().Flush();
         glViewport(0, 0, kSize, kSize);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -171,6 +173,7 @@ public:
     // Solid rectangle, for something to lie beneath a sprite.
     void Fill(float x, float y, float w, float h, float r, float g, float b)
     {
+        lumora::SpriteBatch::Get().Flush();
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);
         glColor4f(r, g, b, 1.0f);
@@ -185,6 +188,7 @@ public:
     // The pixel whose top-left corner is (x, y), y counted downwards.
     Pixel Read(int x, int y)
     {
+        lumora::SpriteBatch::Get().Flush();
         glFinish();
         unsigned char rgba[4] = {};
         glReadBuffer(GL_BACK);
@@ -196,6 +200,7 @@ public:
     // Pixels in the rectangle whose colour lies within tolerance of (r, g, b).
     int Count(int x, int y, int w, int h, int r, int g, int b, int tolerance)
     {
+        lumora::SpriteBatch::Get().Flush();
         glFinish();
         std::vector<unsigned char> rgba(static_cast<std::size_t>(w) * h * 4);
         glReadBuffer(GL_BACK);

@@ -78,6 +78,22 @@ public:
     // Frames of an eased camera move; the ship's explosion and spin-off set it.
     void SetScrollEaseFrames(std::uint32_t frames) { scrollEaseFrames = frames; }
     std::uint32_t GetScrollEaseFrames() const { return scrollEaseFrames; }
+    // The camera outlives a game (a new game eases from where the last one left it); a replay restores it.
+    struct Camera
+    {
+        float scrollX = 0.0f;
+        float lastScrollX = 0.0f;
+        float lastViewWidth = 0.0f;
+        std::uint32_t easeFrames = 0;
+    };
+    Camera GetCamera() const { return {scrollX, lastScrollX, lastViewWidth, scrollEaseFrames}; }
+    void SetCamera(const Camera& camera)
+    {
+        scrollX = camera.scrollX;
+        lastScrollX = camera.lastScrollX;
+        lastViewWidth = camera.lastViewWidth;
+        scrollEaseFrames = camera.easeFrames;
+    }
     bool IsBossDestroyed() const { return bossDestroyed; }
     void SetBossDestroyed(bool destroyed) { bossDestroyed = destroyed; }
 

@@ -70,6 +70,7 @@ void GameState_Replay::Draw(lumora::IView* view)
     World& world = player->GetWorld();
     world.Draw(*view);
     world.DrawHud(*view, player->GetReplay().finalScore);
-    view->DrawText(FontMenu, 40.0f, 0.0f, 60.0f, host.GetViewWidth(), 60.0f, "Replay",
+    // Below the boss's energy bar.
+    view->DrawText(FontMenu, 40.0f, 0.0f, 80.0f, host.GetViewWidth(), 60.0f, "Replay",
                    lumora::AlignCentreHorizontally, lumora::Colour(192, 232, 255, 160));
 }

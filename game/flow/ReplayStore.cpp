@@ -5,6 +5,7 @@
 #include "engine/system/RegularFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -57,17 +58,21 @@ void ReplayStore::Keep(const Replay& replay, std::ostream& log) const
 {
     Write(LastPath(), replay, log);
     const std::string bestPath = BestPath(replay.pilot, replay.difficulty, replay.hardcore);
-    Replay best;
-    std::string reason;
-    if (Load(bestPath, replay.gameVersion, best, reason))
+    std::error_code error;
+    if (std::filesystem::symlink_status(bestPath, error).type() != std::filesystem::file_type::not_found)
     {
-        // An equal score keeps the older game.
-        if (best.finalScore >= replay.finalScore)
-            return;
-    }
-    else if (reason.find("No such file") == std::string::npos)
-    {
-        log << "ReplayStore::Keep: the best replay " << bestPath << " is replaced: " << reason << "\n";
+        Replay best;
+        std::string reason;
+        if (Load(bestPath, replay.gameVersion, best, reason))
+        {
+            // An equal score keeps the older game.
+            if (best.finalScore >= replay.finalScore)
+                return;
+        }
+        else
+        {
+            log << "ReplayStore::Keep: the best replay " << bestPath << " is replaced: " << reason << "\n";
+        }
     }
     Write(bestPath, replay, log);
 }

@@ -4,10 +4,14 @@
 
 #include "engine/system/ScopedFileSizeLimit.h"
 #include "engine/system/ScopedTestEnvironment.h"
+#include "engine/input/FixedControlTable.h"
 #include "game/enemies/WorldDigest.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameState_Replay.h"
 #include "game/flow/ReplayPlayer.h"
 #include "game/flow/ReplayStore.h"
 #include "game/world/World.h"
+#include "support/FakeGUIHost.h"
 #include "support/FakeGameServices.h"
 #include "support/HeadlessWorld.h"
 #include "support/RecordingWorld.h"
@@ -415,5 +419,91 @@ TEST(ReplayFileTest, TheFuzzSeedsAreWholeReplays)
                               "v1.00", replay, reason))
             << name << ": " << reason;
     }
+}
+} // namespace
+
+namespace
+{
+// "/replay FILE": a good file becomes the first screen, plays every frame and says its verdict, then the
+// screen the game would have started on; a refused file leaves that screen first and says why.
+class ReplayScreenTest : public ::testing::Test
+{
+protected:
+    lumora_test::TemporaryFolder folder;
+    lumora_test::FakeGameServices services;
+    lumora_test::FakeGUIHost host;
+    GameState_Replay menu{services, host, nullptr};
+    GameState_Replay screen{services, host, &menu};
+
+    void SetUp() override { lumora_test::AddGeneratedSpriteSets(services.sprites); }
+    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        const std::string path = folder.Path() + "/" + name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    std::string Log() const { return services.eventLog.str(); }
+};
+
+TEST_F(ReplayScreenTest, AGoodFilePlaysToItsVerdictThenTheFirstScreen)
+{
+    RecordingWorld game;
+    const Replay replay = RecordShortGame(game, 700);
+    const std::string path = Write("game.qvr", replay.Encode());
+    lumora::GameState* first = Game::ChooseReplay(services, path.c_str(), true, screen, &menu);
+    ASSERT_EQ(first, &screen);
+    host.Enter(first);
+    EXPECT_NE(Log().find("Playing replay " + path + ": pilot Tester, difficulty 0, default mode"),
+              std::string::npos)
+        << Log();
+    for (std::size_t i = 0; i < replay.frames.size(); ++i)
+    {
+        ASSERT_TRUE(host.changes.empty()) << "left before the last frame, at " << i;
+        screen.Update();
+    }
+    EXPECT_NE(Log().find("Replay finished: score " + std::to_string(replay.finalScore) + ", matches"),
+              std::string::npos)
+        << Log();
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].next, &menu);
+}
+
+TEST_F(ReplayScreenTest, EscapeStopsThePlayback)
+{
+    RecordingWorld game;
+    const std::string path = Write("game.qvr", RecordShortGame(game, 300).Encode());
+    host.Enter(Game::ChooseReplay(services, path.c_str(), true, screen, &menu));
+    for (int i = 0; i < 10; ++i)
+        screen.Update();
+    screen.OnSystemKeyPressed(lumora::FixedControlCode::Escape);
+    EXPECT_NE(Log().find("Replay stopped at frame 10"), std::string::npos) << Log();
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].next, &menu);
+}
+
+TEST_F(ReplayScreenTest, ARefusedFileSaysItsPathAndReasonAndTheGameStartsAsUsual)
+{
+    const std::vector<std::uint8_t> good = SmallReplay().Encode();
+    const std::string cut = Write("cut.qvr", std::vector<std::uint8_t>(good.begin(), good.begin() + 30));
+    Replay other = SmallReplay();
+    other.gameVersion = "v0.99";
+    const std::string older = Write("older.qvr", other.Encode());
+    const struct
+    {
+        const char* path;
+        std::string line;
+    } cases[] = {
+        {cut.c_str(), "Replay refused: " + cut + ": truncated"},
+        {older.c_str(), "Replay refused: " + older + ": recorded by game version v0.99, this is v1.00"},
+        {folder.Path().c_str(), "Replay refused: " + folder.Path() + ": not a regular file"},
+        {nullptr, "Replay refused: \"/replay\" must be followed by a replay file"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Game::ChooseReplay(services, c.path, true, screen, &menu), &menu) << c.line;
+        EXPECT_NE(Log().find(c.line), std::string::npos) << Log();
+    }
+    EXPECT_EQ(Game::ChooseReplay(services, nullptr, false, screen, &menu), &menu);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Playing a replay on screen.
 #include "game/flow/GameState_Replay.h"
 
+#include "engine/audio/ISoundPlayer.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGUIHost.h"
 #include "engine/frame/IGameServices.h"
@@ -8,9 +9,11 @@
 #include "engine/input/FixedControlTable.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "game/assets/GameResources.h"
+#include "game/flow/GameState_InGame.h"
 #include "game/world/World.h"
 
 #include <utility>
+#include <vector>
 
 GameState_Replay::GameState_Replay(lumora::IGameServices& services_, lumora::IGUIHost& host_,
                                    lumora::GameState* next_)
@@ -49,6 +52,13 @@ void GameState_Replay::Update()
     lumora::CodeBlockTimer timer("GameState_Replay::Update");
     if (player == nullptr || ended)
         return;
+    // The music runs fast where the player held F1, as it did in the game.
+    const std::uint32_t frame = player->GetFrame();
+    const std::vector<ReplayFrame>& frames = player->GetReplay().frames;
+    if (lumora::ISoundPlayer* sound = services.GetSoundPlayer(); sound != nullptr && frame < frames.size())
+        sound->SetMusicPitch((frames[frame].held & ReplayFrame::FastForwardHeld) != 0
+                                 ? GameState_InGame::fastMusicPitch
+                                 : 1.0f);
     player->Step();
     if (player->IsFinished())
         End(player->Verdict());
@@ -57,6 +67,8 @@ void GameState_Replay::Update()
 void GameState_Replay::End(const std::string& line)
 {
     ended = true;
+    if (lumora::ISoundPlayer* sound = services.GetSoundPlayer())
+        sound->SetMusicPitch(1.0f);
     services.GetEventLog() << line << "\n";
     if (next != nullptr)
         host.ChangeState(next, 0.8f, 55.0f, false);

@@ -164,7 +164,8 @@ void GameState_MenuMain::OnUpdateBegin()
         demo->Step();
         if (demo->IsFinished())
         {
-            StopDemo("it ended");
+            // The verdict tells a demo that drifted from the game on this machine.
+            StopDemo(("it ended; " + demo->Verdict()).c_str());
             ShowHighScoresBetweenDemos();
         }
         return;

@@ -1,6 +1,8 @@
 // The whole level simulated headless on each difficulty with the generated art's sprite metrics, and the
 // world's update in the level's busiest stretch.
+#include "game/flow/ReplayPlayer.h"
 #include "support/HeadlessWorld.h"
+#include "support/RecordingWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +51,44 @@ void BM_WholeLevel(benchmark::State& state)
     state.counters["frames"] = lumora_test::levelFrames;
 }
 BENCHMARK(BM_WholeLevel)
+    ->ArgName("difficulty")
+    ->DenseRange(-2, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+
+// The whole level played back from a replay recorded with the test pilot beside BM_WholeLevel's: what the
+// replay adds to a frame (giving the world its recorded controls and clock, the checkpoint digests).
+void BM_ReplayWholeLevel(benchmark::State& state)
+{
+    const auto level = static_cast<std::int32_t>(state.range(0));
+    Replay replay;
+    {
+        lumora_test::RecordingWorld game{lumora_test::GeneratedArt()};
+        game.evenClock = true;
+        game.Start(level, false, true);
+        game.PlayToTheEnd(2 * lumora_test::levelFrames);
+        replay = game.Finish();
+    }
+    state.counters["replay_bytes"] = static_cast<double>(replay.Encode().size());
+    state.counters["frames"] = static_cast<double>(replay.frames.size());
+    lumora_test::FakeGameServices services;
+    services.UseSpriteResource(lumora_test::GeneratedArt());
+    bool matched = true;
+    for (auto _ : state)
+    {
+        ReplayPlayer player(services, replay, false);
+        player.SetFrameHook(lumora_test::RecordingWorld::PilotHook());
+        player.Start();
+        while (player.Step())
+        {
+        }
+        matched = matched && player.Matches();
+    }
+    if (!matched)
+        state.SkipWithError("the playback diverged");
+}
+BENCHMARK(BM_ReplayWholeLevel)
     ->ArgName("difficulty")
     ->DenseRange(-2, 3)
     ->Unit(benchmark::kMillisecond)

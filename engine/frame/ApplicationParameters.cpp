@@ -24,9 +24,9 @@ bool ApplicationParameters::Has(const char* name) const
 
 bool ApplicationParameters::IsKnownSwitch(const char* argument)
 {
-    static const char* const switches[] = {"/help",        "/utility",      "/pause",  "/verbose",
-                                           "/profile",     "/nosound",      "/window", "/720",
-                                           "/fontconvert", "/spriteconvert"};
+    static const char* const switches[] = {"/help",        "/utility",       "/pause",  "/verbose",
+                                           "/profile",     "/nosound",       "/window", "/720",
+                                           "/fontconvert", "/spriteconvert", "/replay", "/recorddemo"};
     if (argument == nullptr)
         return false;
     for (const char* name : switches)
@@ -35,6 +35,16 @@ bool ApplicationParameters::IsKnownSwitch(const char* argument)
             return true;
     }
     return false;
+}
+
+const char* ApplicationParameters::GetOperand(const char* name) const
+{
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (strcasecmp(argv[i], name) == 0)
+            return IsKnownSwitch(argv[i + 1]) ? nullptr : argv[i + 1];
+    }
+    return nullptr;
 }
 
 const char* ApplicationParameters::GetArgument(int index) const

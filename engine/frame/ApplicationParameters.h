@@ -21,6 +21,10 @@ public:
     bool HasWindow() const { return Has("/window"); }
     bool Has720() const { return Has("/720"); }
 
+    // The argument after the first name (a file for "/replay"); null when name is absent, last, or followed
+    // by another switch.
+    const char* GetOperand(const char* name) const;
+
     int GetCount() const { return argc; }
     // Null outside 0..count-1.
     const char* GetArgument(int index) const;

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <strings.h>
+#include <utility>
 
 namespace lumora
 {
@@ -55,6 +56,11 @@ bool StaysInsideFolder(const std::string& name)
     return true;
 }
 } // namespace
+
+void BatchUtilities::AddCommand(const std::string& name, int operandCount, Command run)
+{
+    commands.push_back({name, operandCount, std::move(run)});
+}
 
 BatchUtilities& BatchUtilities::Get()
 {
@@ -121,6 +127,25 @@ bool BatchUtilities::Run(const ApplicationParameters& parameters)
             // "Sprites" is the folder the sprite registry reads from.
             const std::string path = ResourceLocator("Sprites").GetPath() + destination + "." + "spr";
             if (!SpriteSetConverter(source, path).Convert())
+                return false;
+        }
+        for (const GameCommand& command : commands)
+        {
+            if (strcasecmp(argument, command.name.c_str()) != 0)
+                continue;
+            std::vector<std::string> operands;
+            for (int k = 1; k <= command.operandCount; ++k)
+            {
+                const char* operand = Operand(parameters, i, k);
+                if (operand == nullptr)
+                {
+                    log << "** " << command.name << " failed. Option must be followed by "
+                        << command.operandCount << " operand(s).\n";
+                    return false;
+                }
+                operands.emplace_back(operand);
+            }
+            if (!command.run(operands))
                 return false;
         }
     }

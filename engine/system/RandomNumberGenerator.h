@@ -11,6 +11,10 @@ public:
     // Advances the state and maps it onto [min, max], both ends reachable.
     float Range(float min, float max);
 
+    // The position in the sequence, so that a recorded game can start where the original did.
+    std::uint32_t GetState() const { return state; }
+    void SetState(std::uint32_t value) { state = value; }
+
 private:
     std::uint32_t multiplier = 46567823;
     std::uint32_t increment = 93135646;

@@ -27,6 +27,7 @@ public:
     // True once the music reached the level's end while a ship was in play; the in-game state then changes
     // to the game-over screen. Cleared by Reset.
     bool HasLevelEnded() const { return levelEnded; }
+    lumora::RandomNumberGenerator& GetRandom() { return random; }
 
 private:
     std::vector<std::unique_ptr<AgentSpawner>> spawners;

@@ -3,6 +3,8 @@
 
 #include "engine/display/IView.h"
 #include "engine/display/IViewSettings.h"
+#include "engine/frame/ApplicationParameters.h"
+#include "engine/frame/BatchUtilities.h"
 #include "engine/frame/GameEngine.h"
 #include "engine/gui/GUIForm.h"
 #include "engine/frame/IGUIHost.h"
@@ -13,24 +15,44 @@
 #include "engine/resources/ISoundResource.h"
 #include "engine/resources/ISpriteResource.h"
 #include "engine/resources/IStringResource.h"
+#include "engine/system/UserStorageLocator.h"
 #include "game/assets/GameResources.h"
 #include "game/flow/GameSettings.h"
+#include "game/flow/GameState_Replay.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/ReplayDemo.h"
+#include "game/flow/ReplayServices.h"
+#include "game/flow/ReplayStore.h"
 #include "game/world/World.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 using lumora::Colour;
+
+namespace
+{
+const char* const applicationKey = "Elelsmsu_3993vwod";
+const char* const companyName = "Kelmora";
+} // namespace
 
 void Game::Run(int argc, char** argv)
 {
     // The world lives until exit, as do the engine and the screens that hold it; it is made after the engine
     // so that it is destroyed first: it borrows the engine's services.
     lumora::GameEngine& engine = lumora::GameEngine::Get();
-    static World world(engine);
-    if (!engine.Initialise("Elelsmsu_3993vwod", "v1.00", "Kelmora", "Quorvane", argc, argv, 1200.0f))
+    // The world reads the engine through these, so that every game can be recorded exactly as it read it.
+    static ReplayServices worldServices(engine);
+    static World world(worldServices);
+    // The demo is recorded when the game is built, in utility mode, by the game itself.
+    lumora::BatchUtilities::Get().AddCommand("/recorddemo", 1,
+                                             [&engine](const std::vector<std::string>& operands)
+                                             { return ReplayDemo::RecordToFile(engine, operands[0]); });
+    if (!engine.Initialise(applicationKey, "v1.00", companyName, "Quorvane", argc, argv, 1200.0f))
         return;
     RegisterResources(engine);
 
@@ -41,10 +63,44 @@ void Game::Run(int argc, char** argv)
         return;
     }
     GameStates& states = GameStates::CreateProcessWide(engine, *host, world);
+    static ReplayStore replays(lumora::UserStorageLocator("Replays").GetPath(companyName, applicationKey));
+    static_cast<GameState_InGame*>(states.InGame)->RecordInto(worldServices, replays);
+    Replay demo;
+    std::string demoProblem;
+    if (ReplayDemo::Load(engine.GetVersion(), demo, demoProblem))
+        static_cast<GameState_MenuMain*>(states.MenuMain)->SetDemo(demo);
+    else
+        engine.GetEventLog() << "Game::Run: no demo on the main menu: " << demoProblem << "\n";
+
     lumora::GameState* first = states.MenuProfileNew;
     if (lumora::IPlayerProfiles* profiles = engine.GetPlayerProfiles())
         first = ChooseFirstScreen(*profiles, states.MenuProfileNew, states.MenuMain, states.MenuProfiles);
+    static GameState_Replay replayScreen(engine, *host, first);
+    if (const lumora::ApplicationParameters* parameters = engine.GetParameters())
+        first = ChooseReplay(engine, parameters->GetOperand("/replay"), parameters->Has("/replay"),
+                             replayScreen, first);
     engine.Start(first, 0.6f, 100.0f);
+}
+
+lumora::GameState* Game::ChooseReplay(lumora::IGameServices& services, const char* path, bool asked,
+                                      GameState_Replay& replayScreen, lumora::GameState* first)
+{
+    if (!asked)
+        return first;
+    if (path == nullptr)
+    {
+        services.GetEventLog() << "Replay refused: \"/replay\" must be followed by a replay file\n";
+        return first;
+    }
+    Replay replay;
+    std::string reason;
+    if (!ReplayStore::Load(path, services.GetVersion(), replay, reason))
+    {
+        services.GetEventLog() << "Replay refused: " << path << ": " << reason << "\n";
+        return first;
+    }
+    replayScreen.Load(std::move(replay), path);
+    return &replayScreen;
 }
 
 lumora::GameState* Game::ChooseFirstScreen(lumora::IPlayerProfiles& profiles, lumora::GameState* newPilot,

@@ -11,6 +11,7 @@ class GameState;
 class IGameServices;
 class IPlayerProfiles;
 } // namespace lumora
+class GameState_Replay;
 
 class Game : public lumora::IResourceLoadEvent
 {
@@ -31,6 +32,12 @@ public:
     static lumora::GameState* ChooseFirstScreen(lumora::IPlayerProfiles& profiles,
                                                 lumora::GameState* newPilot, lumora::GameState* mainMenu,
                                                 lumora::GameState* pilotList);
+
+    // With "/replay" on the command line (asked), the replay screen playing the file at path, which then
+    // goes on to first; first itself when there is no such switch, or when the file is refused (the path
+    // and the reason go to the event log).
+    static lumora::GameState* ChooseReplay(lumora::IGameServices& services, const char* path, bool asked,
+                                           GameState_Replay& replayScreen, lumora::GameState* first);
 
     // Draws the loading screen: the maker's logo and a bar showing the loads announced so far.
     void OnResourceLoading(lumora::IView* view, const char* name) override;

@@ -8,10 +8,13 @@
 #include "engine/frame/IGUIHost.h"
 #include "engine/input/FixedControlTable.h"
 #include "engine/input/ICustomControls.h"
+#include "engine/profiles/IPlayerProfiles.h"
 #include "engine/system/PerformanceProfiler.h"
 #include "game/assets/GameResources.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/Hiscore.h"
+#include "game/flow/ReplayServices.h"
+#include "game/flow/ReplayStore.h"
 #include "game/world/PlayerState.h"
 #include "game/world/World.h"
 
@@ -49,14 +52,34 @@ bool GameState_InGame::IsFastForwardHeld(lumora::IGameServices& services)
     return held != nullptr && held->IsDown(lumora::FixedControlCode::F1);
 }
 
+void GameState_InGame::RecordInto(ReplayServices& worldServices, ReplayStore& store)
+{
+    replayServices = &worldServices;
+    replayStore = &store;
+}
+
 void GameState_InGame::Update()
 {
     lumora::CodeBlockTimer timer("GameState_InGame::Update");
     // Holding F1 keeps new enemies back (to look at a busy scene, or reach the bosses sooner) and plays the
     // music faster.
     const bool fastForward = IsFastForwardHeld(services);
-    world.HoldNewAgents(fastForward);
-    world.Update();
+    if (replayServices == nullptr)
+    {
+        world.HoldNewAgents(fastForward);
+        world.Update();
+    }
+    else
+    {
+        // A world at frame 0 has just been started: a new game.
+        if (world.GetFrameCount() == 0)
+        {
+            lumora::IPlayerProfiles* profiles = services.GetPlayerProfiles();
+            const char* pilot = profiles != nullptr ? profiles->GetCurrentProfileName() : nullptr;
+            recorder.Begin(world, services.GetVersion(), pilot != nullptr ? pilot : "");
+        }
+        recorder.PlayFrame(world, *replayServices, fastForward);
+    }
 
     if (lumora::ISoundPlayer* sound = services.GetSoundPlayer())
         sound->SetMusicPitch(fastForward ? fastMusicPitch : 1.0f);
@@ -74,7 +97,17 @@ void GameState_InGame::Update()
         shipLeft = shipLeft || players.GetPlayer(i).state->IsInUse();
     // The level also ends when its music reaches the schedule's end.
     if (!shipLeft || world.GetSpawnManager().HasLevelEnded())
+    {
+        KeepReplay();
         host.ChangeState(states.GameOver, 0.8f, 55.0f, false);
+    }
+}
+
+void GameState_InGame::KeepReplay()
+{
+    Replay replay;
+    if (replayStore != nullptr && recorder.Finish(world, replay))
+        replayStore->Keep(replay, services.GetEventLog());
 }
 
 void GameState_InGame::Pause()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/frame/GameState.h"
+#include "game/flow/ReplayRecorder.h"
 
 #include <string>
 
@@ -12,6 +13,8 @@ class IGameServices;
 class IGUIHost;
 } // namespace lumora
 class GameStates;
+class ReplayServices;
+class ReplayStore;
 class World;
 
 class GameState_InGame : public lumora::GameState
@@ -37,6 +40,11 @@ public:
 
     const std::string& GetDebugText() const { return debugText; }
 
+    // Records every game played here and keeps it in store when it ends. worldServices must be the
+    // services the world was built on: the recording gives the world what it samples, so that the replay
+    // holds exactly what the world read. Without this call nothing is recorded.
+    void RecordInto(ReplayServices& worldServices, ReplayStore& store);
+
     // Held, the fixed control F1 plays the music this many times faster.
     static constexpr float fastMusicPitch = 8.0f;
     // True while F1 is held: new enemies are held back while the world runs on behind this screen and the
@@ -44,11 +52,17 @@ public:
     static bool IsFastForwardHeld(lumora::IGameServices& services);
 
 private:
+    // Ends the recording of the game just over and keeps it.
+    void KeepReplay();
+
     lumora::IGameServices& services;
     lumora::IGUIHost& host;
     World& world;
     GameStates& states;
     std::string debugText;
+    ReplayServices* replayServices = nullptr;
+    ReplayStore* replayStore = nullptr;
+    ReplayRecorder recorder;
     // Set while Draw runs, so a previous screen that draws this one beneath it cannot recurse forever.
     bool drawing = false;
 };

@@ -37,6 +37,7 @@ public:
     void Draw(lumora::IView& view, float scrollX);
 
     std::vector<Nebula>& GetNebulae() { return nebulae; }
+    lumora::RandomNumberGenerator& GetRandom() { return random; }
 
 private:
     lumora::IGameServices& services;

@@ -35,6 +35,7 @@ public:
     void Draw(lumora::IView& view, float scrollX);
 
     std::vector<Star>& GetStars() { return stars; }
+    lumora::RandomNumberGenerator& GetRandom() { return random; }
 
 private:
     void SetBrightness(Star& star);

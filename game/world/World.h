@@ -53,6 +53,22 @@ public:
 
     bool IsActive() const { return active; }
     float GetScrollX() const { return scrollX; }
+    // The camera outlives a game (a new game eases from where the last one left it); a replay restores it.
+    struct Camera
+    {
+        float scrollX = 0.0f;
+        float lastScrollX = 0.0f;
+        float lastViewWidth = 0.0f;
+        std::uint32_t easeFrames = 0;
+    };
+    Camera GetCamera() const { return {scrollX, lastScrollX, lastViewWidth, GetScrollEaseFrames()}; }
+    void SetCamera(const Camera& camera)
+    {
+        scrollX = camera.scrollX;
+        lastScrollX = camera.lastScrollX;
+        lastViewWidth = camera.lastViewWidth;
+        SetScrollEaseFrames(camera.easeFrames);
+    }
     bool IsBossDestroyed() const { return bossDestroyed; }
     void SetBossDestroyed(bool destroyed) { bossDestroyed = destroyed; }
 

@@ -105,14 +105,6 @@ void GameState_MenuMain::OnActivated(lumora::GUIControl* control)
     }
 }
 
-void GameState_MenuMain::OnCharacterEntered(char ch)
-{
-    if (ch == 'h' || ch == 'H')
-        states.GetHighScores().Show();
-    else
-        GameState_MenuBASE::OnCharacterEntered(ch);
-}
-
 void GameState_MenuMain::OnAnswerFirst(lumora::GUIMessageBox*)
 {
     const int question = pendingQuestion;
@@ -236,5 +228,8 @@ void GameState_MenuMain::OnCharacterEntered(char ch)
         return;
     }
     idleFrames = 0;
-    GameState_MenuBASE::OnCharacterEntered(ch);
+    if (ch == 'h' || ch == 'H')
+        states.GetHighScores().Show();
+    else
+        GameState_MenuBASE::OnCharacterEntered(ch);
 }

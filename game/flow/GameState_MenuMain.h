@@ -51,7 +51,6 @@ public:
     // While the demo plays, any key, button or click only stops it.
     void OnControlPressed(int code) override;
     void OnSystemKeyPressed(int code) override;
-    void OnCharacterEntered(char ch) override;
     // What the attract cycle shows between two demos: the high-score table for a few seconds, which then
     // returns here and the idle count starts again.
     void ShowHighScoresBetweenDemos();

@@ -57,6 +57,7 @@ public:
     lumora::IGameConfig* GetGameConfig() override { return inner.GetGameConfig(); }
     lumora::IWebInterface* GetWebInterface() override { return inner.GetWebInterface(); }
     std::ostream& GetEventLog() override { return inner.GetEventLog(); }
+    std::string GetDate() override { return inner.GetDate(); }
     void ExitAndOpenUrl(const std::string& url) override { inner.ExitAndOpenUrl(url); }
     void Exit() override { inner.Exit(); }
 

@@ -4,6 +4,7 @@
 #include "game/flow/ReplayDemo.h"
 
 #include "game/enemies/WorldDigest.h"
+#include "game/flow/GameState_HighScores.h"
 #include "game/flow/GameState_MenuMain.h"
 #include "game/flow/ReplayPlayer.h"
 #include "game/flow/ReplayStore.h"
@@ -100,7 +101,7 @@ TEST_F(DemoMenuTest, StartsAfterHalfAMinuteIdleAndAnyPressStopsItWithoutActing)
     EXPECT_FALSE(host.changes.empty()) << "the menu takes presses again after the demo";
 }
 
-TEST_F(DemoMenuTest, ADemoRunsToItsEndAndTheIdleCountStartsAgain)
+TEST_F(DemoMenuTest, ADemoRunsToItsEndThenTheHighScoresThenTheNextDemo)
 {
     ShowMenuWithDemo();
     Idle(GameState_MenuMain::idleFramesBeforeDemo);
@@ -108,6 +109,15 @@ TEST_F(DemoMenuTest, ADemoRunsToItsEndAndTheIdleCountStartsAgain)
     Idle(120);
     EXPECT_FALSE(Menu().IsDemoPlaying());
     EXPECT_NE(services.eventLog.str().find("Demo stopped at frame 120: it ended"), std::string::npos);
+
+    // Between demos the table shows for a few seconds by itself, then the menu is back.
+    ASSERT_EQ(host.current, states.HighScores);
+    auto& table = *static_cast<GameState_HighScores*>(states.HighScores);
+    EXPECT_TRUE(table.IsAttract());
+    for (int frame = 0; frame < GameState_HighScores::attractFrames; ++frame)
+        table.Update();
+    ASSERT_EQ(host.current, states.MenuMain);
+
     Idle(GameState_MenuMain::idleFramesBeforeDemo);
     EXPECT_TRUE(Menu().IsDemoPlaying()) << "the cycle goes on";
 }

@@ -85,16 +85,6 @@ HeapMegabytes Heap()
     return heap;
 }
 
-class SilentListener : public lumora::IResourceLoadEvent
-{
-public:
-    void OnResourceLoading(lumora::IView*, const char*) override {}
-    void OnFontLoaded(const char*) override {}
-    void OnSpriteSetLoaded(const char*) override {}
-    void OnSoundLoaded(const char*) override {}
-    void OnMusicLoaded(const char*) override {}
-};
-
 // The window, every sprite set and font of the game loaded with textures, and the level drawing into it.
 struct FrameRig
 {
@@ -137,7 +127,7 @@ FrameRig* Rig(std::string& why)
         lumora::FontResource& registry = created->display.GetFonts();
         registry.SetFolder(fonts.string() + "/");
         registry.AllocateIdentifiers(FontCount);
-        SilentListener listener;
+        lumora::SilentResourceLoadEvent listener;
         for (unsigned int id = 1; id < FontCount; ++id)
             registry.Load(listener, id, GameResources::fontNames[id]);
         created->loadedMegabytes = ResidentMegabytes();

@@ -15,4 +15,15 @@ public:
     virtual void OnMusicLoaded(const char* name) = 0;
     virtual ~IResourceLoadEvent() = default;
 };
+
+// For loading that shows no progress: tools, benchmarks, the demo's recording and tests.
+class SilentResourceLoadEvent : public IResourceLoadEvent
+{
+public:
+    void OnResourceLoading(IView*, const char*) override {}
+    void OnFontLoaded(const char*) override {}
+    void OnSpriteSetLoaded(const char*) override {}
+    void OnSoundLoaded(const char*) override {}
+    void OnMusicLoaded(const char*) override {}
+};
 } // namespace lumora

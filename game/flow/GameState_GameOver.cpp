@@ -208,20 +208,12 @@ void GameState_GameOver::DrawClear(lumora::IView& view)
 
 void GameState_GameOver::DrawFade(lumora::IView& view)
 {
-    const float level = GetLevel();
-    transformed = level < 100.0f;
-    if (transformed)
-    {
-        const float zoom = GameState_MenuBASE::ZoomForLevel(level);
-        view.BeginTransform(zoom, zoom, 0.0f);
-    }
+    zoom.Begin(view, GetLevel());
 }
 
 void GameState_GameOver::DrawForeground(lumora::IView& view)
 {
-    if (transformed)
-        view.EndTransform();
-    transformed = false;
+    zoom.End(view);
     if (newHiscore)
         world.GetPlayers().DrawHud(view, ReadHiscore(services.GetGameConfig()));
 }

@@ -5,6 +5,7 @@
 #include "engine/gui/ColourAnimator.h"
 #include "engine/gui/GUIForm.h"
 #include "engine/gui/GUILabel.h"
+#include "game/flow/FadeZoom.h"
 #include "game/flow/GUIButton_MainMenu.h"
 #include "game/flow/HighScoreStore.h"
 
@@ -71,5 +72,5 @@ private:
     lumora::ColourAnimator animator;
     bool newHiscore = false;
     HighScoreStore::Entry tableEntry;
-    bool transformed = false;
+    FadeZoom zoom;
 };

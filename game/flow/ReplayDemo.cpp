@@ -20,16 +20,6 @@
 
 namespace
 {
-class QuietLoading : public lumora::IResourceLoadEvent
-{
-public:
-    void OnResourceLoading(lumora::IView*, const char*) override {}
-    void OnFontLoaded(const char*) override {}
-    void OnSpriteSetLoaded(const char*) override {}
-    void OnSoundLoaded(const char*) override {}
-    void OnMusicLoaded(const char*) override {}
-};
-
 bool AnyShipLeft(World& world)
 {
     PlayerManager& players = world.GetPlayers();
@@ -81,7 +71,7 @@ bool ReplayDemo::RecordToFile(lumora::IGameServices& services, const std::string
     lumora::SpriteResource sprites;
     sprites.SetFolder(lumora::ResourceLocator("Sprites").GetPath());
     sprites.AllocateIdentifiers(SpriteSetCount);
-    QuietLoading quiet;
+    lumora::SilentResourceLoadEvent quiet;
     for (int id = 0; id < SpriteSetCount; ++id)
     {
         sprites.Load(quiet, static_cast<unsigned int>(id), GameResources::spriteSets[id].name,

@@ -11,15 +11,6 @@ namespace lumora_test
 {
 namespace
 {
-class SilentListener : public lumora::IResourceLoadEvent
-{
-public:
-    void OnResourceLoading(lumora::IView*, const char*) override {}
-    void OnFontLoaded(const char*) override {}
-    void OnSpriteSetLoaded(const char*) override {}
-    void OnSoundLoaded(const char*) override {}
-    void OnMusicLoaded(const char*) override {}
-};
 } // namespace
 
 std::string GeneratedSpriteFolder()
@@ -36,7 +27,7 @@ bool LoadGeneratedSprites(lumora::SpriteResource& sprites)
         return false;
     sprites.SetFolder(folder);
     sprites.AllocateIdentifiers(SpriteSetCount);
-    SilentListener listener;
+    lumora::SilentResourceLoadEvent listener;
     for (int id = 0; id < SpriteSetCount; ++id)
         sprites.Load(listener, static_cast<unsigned int>(id), GameResources::spriteSets[id].name,
                      GameResources::spriteSets[id].framesPerRotation);

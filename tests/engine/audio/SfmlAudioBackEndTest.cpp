@@ -21,16 +21,6 @@ using namespace lumora;
 
 namespace
 {
-class QuietListener : public IResourceLoadEvent
-{
-public:
-    void OnResourceLoading(IView*, const char*) override {}
-    void OnFontLoaded(const char*) override {}
-    void OnSpriteSetLoaded(const char*) override {}
-    void OnSoundLoaded(const char*) override {}
-    void OnMusicLoaded(const char*) override {}
-};
-
 class SfmlAudioBackEndTest : public ::testing::Test
 {
 protected:
@@ -91,7 +81,7 @@ TEST_F(SfmlAudioBackEndTest, PlaysEffectsAndMusicThroughTheSoundManager)
 {
     PlayerProfileConfigSection settings;
     std::ostringstream log;
-    QuietListener listener;
+    SilentResourceLoadEvent listener;
     SoundManager sound(settings, std::make_unique<SfmlAudioBackEnd>(), folder, &log);
     EXPECT_FALSE(sound.IsSilent());
     sound.GetSoundResource().AllocateIdentifiers(1);
@@ -120,7 +110,7 @@ TEST_F(SfmlAudioBackEndTest, DisablingAfterStartSwitchesToTheSilentClock)
 {
     PlayerProfileConfigSection settings;
     std::ostringstream log;
-    QuietListener listener;
+    SilentResourceLoadEvent listener;
     SoundManager sound(settings, std::make_unique<SfmlAudioBackEnd>(), folder, &log);
     sound.GetMusicResource().AllocateIdentifiers(1);
     sound.GetMusicResource().Load(listener, 0, "track");
@@ -147,7 +137,7 @@ TEST(AudioDeviceProbeTest, WithoutADeviceTheEngineFallsBackToTheSilentClock)
         ASSERT_TRUE(audio_test::WriteScrambledMusic(folder + "track.scr", 1.0f));
         PlayerProfileConfigSection settings;
         std::ostringstream log;
-        QuietListener listener;
+        SilentResourceLoadEvent listener;
         SoundManager sound(settings, nullptr, folder, &log);
         sound.GetMusicResource().AllocateIdentifiers(1);
         sound.GetMusicResource().Load(listener, 0, "track");

@@ -15,16 +15,6 @@ using namespace lumora;
 
 namespace
 {
-class QuietListener : public IResourceLoadEvent
-{
-public:
-    void OnResourceLoading(IView*, const char*) override {}
-    void OnFontLoaded(const char*) override {}
-    void OnSpriteSetLoaded(const char*) override {}
-    void OnSoundLoaded(const char*) override {}
-    void OnMusicLoaded(const char*) override {}
-};
-
 // The silent back end, keeping a view of every voice and stream it made, in the order made:
 // per channel the two one-shot voices then the loop voice; then music channel A, then B.
 class RecordingBackEnd : public SilentAudioBackEnd
@@ -95,7 +85,7 @@ protected:
     static std::string folder;
     PlayerProfileConfigSection settings;
     std::ostringstream log;
-    QuietListener listener;
+    SilentResourceLoadEvent listener;
     RecordingBackEnd* recorder = nullptr;
     std::unique_ptr<SoundManager> sound;
 };

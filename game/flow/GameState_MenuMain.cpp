@@ -7,7 +7,7 @@
 #include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuProfiles.h"
 #include "game/flow/GameStates.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 void GameState_MenuMain::OnFirstEnter()
 {

@@ -10,7 +10,7 @@
 #include "game/enemies/AgentState.h"
 #include "game/world/MissileState.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "game/world/MissileState.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 
 #include <benchmark/benchmark.h>

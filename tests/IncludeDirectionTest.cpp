@@ -36,21 +36,19 @@ const std::vector<std::vector<std::string>>& Floors()
         {"game/assets"},
         {"game/world"},
         {"game/enemies"},
+        // The world that composes the ships, the enemies and the passes over them.
+        {"game/level"},
         {"game/flow"},
         {"game"},
     };
     return floors;
 }
 
-// KNOWN EXCEPTIONS, to be emptied: file -> include. Today the world still holds the enemy pools, and the
-// resource table still lives in game/flow; each entry goes when the change that ends it lands. An entry
-// that no longer happens fails the test, so the list can only shrink.
+// KNOWN EXCEPTIONS: file -> include, for an arrow that must go the wrong way until the change that ends it
+// lands. Empty today; an entry that no longer happens fails the test, so the list can only shrink.
 const std::set<std::pair<std::string, std::string>>& KnownExceptions()
 {
-    static const std::set<std::pair<std::string, std::string>> exceptions = {
-        {"game/world/World.h", "game/enemies/AgentManager.h"},
-        {"game/world/World.h", "game/enemies/AgentSpawnManager.h"},
-    };
+    static const std::set<std::pair<std::string, std::string>> exceptions = {};
     return exceptions;
 }
 
@@ -60,7 +58,7 @@ const std::set<std::pair<std::string, std::string>>& KnownExceptions()
 const std::set<std::string>& RoomTops()
 {
     static const std::set<std::string> tops = {
-        "game/world/World.h",
+        "game/level/World.h",
     };
     return tops;
 }
@@ -176,12 +174,16 @@ TEST(IncludeDirectionTest, TheCheckCatchesIncludesThatGoUpOrSideways)
         {"engine/frame/GameEngine.cpp", "#include \"game/flow/Game.h\"\n", true},
         {"engine/newroom/Thing.cpp", "#include \"engine/system/Platform.h\"\n", true},
         {"engine/system/Platform.cpp", "#include \"engine/newroom/Thing.h\"\n", true},
-        {"game/world/World.cpp", "#include \"game/flow/GameStates.h\"\n", true},
-        {"game/flow/Game.cpp", "#include \"game/world/World.h\"\n", false},
+        {"game/world/WorldContext.cpp", "#include \"game/flow/GameStates.h\"\n", true},
+        {"game/flow/Game.cpp", "#include \"game/level/World.h\"\n", false},
+        // The world room is below the enemies, and the world that composes them above both.
+        {"game/world/WorldContext.h", "#include \"game/enemies/AgentManager.h\"\n", true},
+        {"game/enemies/Agent.cpp", "#include \"game/level/World.h\"\n", true},
+        {"game/level/World.h", "#include \"game/enemies/EnemyContext.h\"\n", false},
         {"game/main.cpp", "#include \"game/flow/Game.h\"\n", false},
         {"game/flow/Game.cpp", "#include \"game/Version.h\"\n", true},
-        {"game/world/World.cpp", "// #include \"game/flow/GameStates.h\"\n", false},
-        {"game/world/World.cpp", "/*\n#include \"game/flow/GameStates.h\"\n*/\n", false},
+        {"game/world/WorldContext.cpp", "// #include \"game/flow/GameStates.h\"\n", false},
+        {"game/world/WorldContext.cpp", "/*\n#include \"game/flow/GameStates.h\"\n*/\n", false},
         {"engine/system/Platform.cpp", "#include <SFML/Window.hpp>\n#include \"tests/support/X.h\"\n", false},
     };
     for (const auto& c : cases)
@@ -202,14 +204,13 @@ TEST(IncludeDirectionTest, TheCheckCatchesARoomsFilesIncludingTheRoomsTop)
         const char* source;
         bool breach;
     } cases[] = {
-        {"game/world/World.cpp", "#include \"game/world/World.h\"\n", false},
-        {"game/world/Player.cpp", "#include \"game/world/World.h\"\n", true},
-        {"game/world/PlayerManager.h", "#include \"game/world/World.h\"\n", true},
-        {"game/world/Player.cpp", "#include \"game/world/WorldContext.h\"\n", false},
-        {"game/world/Player.cpp", "// #include \"game/world/World.h\"\n", false},
+        {"game/level/World.cpp", "#include \"game/level/World.h\"\n", false},
+        {"game/level/LevelEnd.cpp", "#include \"game/level/World.h\"\n", true},
+        {"game/level/LevelEnd.h", "#include \"game/level/World.h\"\n", true},
+        {"game/level/LevelEnd.cpp", "#include \"game/enemies/EnemyContext.h\"\n", false},
+        {"game/level/LevelEnd.cpp", "// #include \"game/level/World.h\"\n", false},
         // Rooms above may use the top: that is what it is for.
-        {"game/flow/Game.cpp", "#include \"game/world/World.h\"\n", false},
-        {"game/enemies/Agent.cpp", "#include \"game/world/World.h\"\n", false},
+        {"game/flow/Game.cpp", "#include \"game/level/World.h\"\n", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!CheckRoomTops(c.file, c.source).empty(), c.breach) << c.file << ": " << c.source;

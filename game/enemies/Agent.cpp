@@ -2,12 +2,12 @@
 #include "game/enemies/Agent.h"
 
 #include "engine/audio/ISoundPlayer.h"
-#include "engine/graphics/Colour.h"
 #include "engine/display/IView.h"
 #include "engine/frame/IGameServices.h"
+#include "engine/graphics/Colour.h"
 #include "game/enemies/AgentState.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ Agent::Agent() : state(&AgentState_NotInUse::Instance())
 {
 }
 
-void Agent::SetWorld(World& owner)
+void Agent::SetWorld(EnemyContext& owner)
 {
     world = &owner;
     Entity::SetWorld(owner);
@@ -122,7 +122,7 @@ void Agent::BankFrameSplit(float leftFar, float leftNear, float rightNear, float
 
 void Agent::PlayEngineSound(unsigned int channel, SoundId sound, float volume, float edgePercent, float pitch)
 {
-    World& world = GetWorld();
+    EnemyContext& world = GetWorld();
     lumora::ISoundPlayer* player = world.GetServices().GetSoundPlayer();
     if (player == nullptr)
         return;
@@ -150,7 +150,7 @@ void Agent::DrawGlow(lumora::IView& view, float scrollX, float innerSize, float 
 
 void Agent::DrawBossEnergyBar(lumora::IView& view, float maxHitPoints, float lowHitPoints)
 {
-    World& world = GetWorld();
+    EnemyContext& world = GetWorld();
     const float w = world.GetViewWidth();
     const float h = world.GetViewHeight();
     const float barWidth = w / 5.0f;

@@ -4,7 +4,7 @@
 #include "game/world/Entity.h"
 
 class AgentState;
-class World;
+class EnemyContext;
 
 class Agent : public Entity
 {
@@ -25,13 +25,13 @@ public:
     float GetMass() override;
     float GetDamage() override;
 
-    // Agents live only in a whole world's pools: their states reach the other agents and the schedule.
-    World& GetWorld() const
+    // Agents live only in an enemy context's pools: their states reach the other agents and the schedule.
+    EnemyContext& GetWorld() const
     {
         assert(world != nullptr && "Agent::GetWorld() before its pool set the world");
         return *world;
     }
-    void SetWorld(World& owner);
+    void SetWorld(EnemyContext& owner);
 
     // Points at newState and calls its Enter.
     void SetState(AgentState& newState);
@@ -60,5 +60,5 @@ public:
     float glow = 0.0f;
 
 private:
-    World* world = nullptr;
+    EnemyContext* world = nullptr;
 };

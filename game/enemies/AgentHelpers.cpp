@@ -4,9 +4,10 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "game/enemies/Agent.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ParticleState.h"
-#include "game/world/World.h"
+#include "game/world/PlayerManager.h"
 
 const Difficulty& EnemyDifficulty(const Entity& entity)
 {
@@ -27,7 +28,7 @@ void PlayEnemySound(const Entity& entity, unsigned int channel, SoundId sound, f
 
 Missile* FireAtFirstShip(Agent& agent, MissileState& shot, float speed)
 {
-    World& world = agent.GetWorld();
+    EnemyContext& world = agent.GetWorld();
     Missile* missile = world.GetAgentMissiles().FindFree();
     if (missile == nullptr)
         return nullptr;

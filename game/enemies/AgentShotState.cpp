@@ -4,12 +4,13 @@
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/system/AngleHelpers.h"
-#include "game/enemies/AgentHelpers.h"
 #include "game/assets/GameResources.h"
+#include "game/enemies/AgentHelpers.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Missile.h"
-#include "game/world/World.h"
+#include "game/world/PlayerManager.h"
 
 #include <cmath>
 

@@ -11,9 +11,10 @@
 #include "game/enemies/AgentSpawner_Interceptor.h"
 #include "game/enemies/AgentSpawner_Rocks.h"
 #include "game/enemies/AgentSpawner_SynchronisedBossAttack.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/enemies/SpawnSchedule.h"
+#include "game/world/PlayerManager.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
 
 namespace
 {
@@ -64,7 +65,7 @@ bool AnyShipInPlay(PlayerManager& players)
 }
 } // namespace
 
-void AgentSpawnManager::Update(World& world)
+void AgentSpawnManager::Update(EnemyContext& world)
 {
     lumora::CodeBlockTimer block("AgentSpawnManager::Update");
     // The script pauses while no ship is in play, though the music plays on; whatever fell due meanwhile
@@ -79,13 +80,13 @@ void AgentSpawnManager::Update(World& world)
         levelEnded = true;
 }
 
-float AgentSpawnManager::GetScheduleTime(World& world)
+float AgentSpawnManager::GetScheduleTime(EnemyContext& world)
 {
     lumora::ISoundPlayer* sound = world.GetServices().GetSoundPlayer();
     return sound != nullptr ? sound->GetMusicPlayingOffset() : 0.0f;
 }
 
-void AgentSpawnManager::Reset(World& world)
+void AgentSpawnManager::Reset(EnemyContext& world)
 {
     if (spawners.empty())
         BuildSchedule();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class World;
+class EnemyContext;
 
 class AgentSpawnManager
 {
@@ -16,11 +16,11 @@ public:
     static constexpr float levelEndTime = 424.5f;
 
     // Once per frame from the world's update.
-    void Update(World& world);
+    void Update(EnemyContext& world);
     // The music's playing position in seconds (0 when no music plays).
-    static float GetScheduleTime(World& world);
+    static float GetScheduleTime(EnemyContext& world);
     // Builds the schedule when it is empty (the first game), then resets every spawner.
-    void Reset(World& world);
+    void Reset(EnemyContext& world);
     void BuildSchedule();
     void Add(std::unique_ptr<AgentSpawner> spawner) { spawners.push_back(std::move(spawner)); }
     const std::vector<std::unique_ptr<AgentSpawner>>& GetSpawners() const { return spawners; }

@@ -7,16 +7,16 @@ namespace lumora
 {
 class RandomNumberGenerator;
 }
-class World;
+class EnemyContext;
 
 class AgentSpawner
 {
 public:
     explicit AgentSpawner(float startTime) : startTime(startTime) {}
     virtual ~AgentSpawner() = default;
-    virtual void Reset(World&) { finished = false; }
+    virtual void Reset(EnemyContext&) { finished = false; }
     // Once per frame while due; world is the world it spawns into, rng the spawn manager's generator.
-    virtual void Update(World& world, lumora::RandomNumberGenerator& rng) = 0;
+    virtual void Update(EnemyContext& world, lumora::RandomNumberGenerator& rng) = 0;
 
     // Done for this game.
     bool finished = false;

@@ -3,10 +3,10 @@
 
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentState_Bomber.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
-#include "game/world/World.h"
 
-void AgentSpawner_Bomber_FlyingDown::Spawn(World& world, lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Bomber_FlyingDown::Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng)
 {
     Place(world.GetAgents().GetFreeAgent(), rng, -80.0f, 2.0f * world.GetDifficulty().gameSpeed,
           AgentState_Bomber_FlyingDown::Instance());

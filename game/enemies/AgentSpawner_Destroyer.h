@@ -7,5 +7,5 @@ class AgentSpawner_Destroyer : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
+    void Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng) override;
 };

@@ -3,9 +3,9 @@
 #include "game/enemies/AgentSpawner_Dreadnought.h"
 
 #include "game/enemies/AgentState_Dreadnought.h"
-#include "game/world/World.h"
+#include "game/enemies/EnemyContext.h"
 
-void AgentSpawner_Dreadnought::Spawn(World& world, lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Dreadnought::Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng)
 {
     Place(&world.GetAgents().GetLastAgent(), rng, bossEntryY, -1.5f,
           AgentState_Dreadnought_FlyingUp::Instance());

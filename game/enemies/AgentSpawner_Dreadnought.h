@@ -8,5 +8,5 @@ class AgentSpawner_Dreadnought : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override;
+    void Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng) override;
 };

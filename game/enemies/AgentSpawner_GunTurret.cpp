@@ -3,10 +3,10 @@
 
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentState_GunTurret.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
-#include "game/world/World.h"
 
-void AgentSpawner_GunTurret::Spawn(World& world, lumora::RandomNumberGenerator& rng)
+void AgentSpawner_GunTurret::Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng)
 {
     Place(world.GetRocks().GetFreeAgent(), rng, -512.0f, 1.5f * world.GetDifficulty().gameSpeed,
           AgentState_GunTurret::Instance());

@@ -4,8 +4,8 @@
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentState_Interceptor.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
-#include "game/world/World.h"
 
 namespace
 {
@@ -36,7 +36,7 @@ const InterceptorWaveDesign waves[] = {
 } // namespace
 
 // Draws, in order: the sideways speed (diagonal waves only), vy, x, turnY.
-void SpawnInterceptor(World& world, const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng,
+void SpawnInterceptor(EnemyContext& world, const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng,
                       InterceptorWave kind)
 {
     const InterceptorWaveDesign& design = waves[static_cast<int>(kind)];

@@ -16,14 +16,14 @@ enum class InterceptorWave
 
 // One interceptor of the wave, with the entry speeds, turning height and first state of its kind's row;
 // nothing when the agent pool is full.
-void SpawnInterceptor(World& world, const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng,
+void SpawnInterceptor(EnemyContext& world, const AgentSpawner_Wave& wave, lumora::RandomNumberGenerator& rng,
                       InterceptorWave kind);
 
 template <InterceptorWave kind> class AgentSpawner_InterceptorFamily : public AgentSpawner_Wave
 {
 public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
-    void Spawn(World& world, lumora::RandomNumberGenerator& rng) override
+    void Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng) override
     {
         SpawnInterceptor(world, *this, rng, kind);
     }

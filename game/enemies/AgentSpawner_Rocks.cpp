@@ -1,26 +1,26 @@
 // Rock field timing, and where a new rock may enter without landing on anything.
 #include "game/enemies/AgentSpawner_Rocks.h"
 
-#include "engine/system/RandomNumberGenerator.h"
 #include "engine/collision/ICollisionChecker.h"
 #include "engine/frame/IGameServices.h"
 #include "engine/resources/ISpriteResource.h"
+#include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentManager.h"
 #include "game/enemies/AgentState_Rock.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
 
-void AgentSpawner_Rocks::Reset(World& world)
+void AgentSpawner_Rocks::Reset(EnemyContext& world)
 {
     AgentSpawner::Reset(world);
     timeLeft = duration;
     sinceLast = 0.0f;
 }
 
-void AgentSpawner_Rocks::Update(World& world, lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Rocks::Update(EnemyContext& world, lumora::RandomNumberGenerator& rng)
 {
     if (!RunClock(timeLeft))
         return;
@@ -49,7 +49,7 @@ bool OverlapsAny(AgentManager& pool, lumora::ICollisionChecker& checker, int fra
 }
 } // namespace
 
-bool AgentSpawner_Rocks::TryDrop(World& world, lumora::RandomNumberGenerator& rng)
+bool AgentSpawner_Rocks::TryDrop(EnemyContext& world, lumora::RandomNumberGenerator& rng)
 {
     AgentManager& rocks = world.GetRocks();
     if (rocks.GetFreeAgent() == nullptr)

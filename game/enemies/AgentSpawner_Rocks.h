@@ -12,8 +12,8 @@ public:
     {
     }
 
-    void Reset(World& world) override;
-    void Update(World& world, lumora::RandomNumberGenerator& rng) override;
+    void Reset(EnemyContext& world) override;
+    void Update(EnemyContext& world, lumora::RandomNumberGenerator& rng) override;
 
     float duration;
     float interval;
@@ -24,5 +24,5 @@ public:
 
 private:
     // True when a rock was dropped; a full pool or a rock that would land on something waits a frame.
-    bool TryDrop(World& world, lumora::RandomNumberGenerator& rng);
+    bool TryDrop(EnemyContext& world, lumora::RandomNumberGenerator& rng);
 };

@@ -2,9 +2,9 @@
 #include "game/enemies/AgentSpawner_SynchronisedBossAttack.h"
 
 #include "game/enemies/AgentState.h"
-#include "game/world/World.h"
+#include "game/enemies/EnemyContext.h"
 
-void AgentSpawner_SynchronisedBossAttack::Update(World& world, lumora::RandomNumberGenerator&)
+void AgentSpawner_SynchronisedBossAttack::Update(EnemyContext& world, lumora::RandomNumberGenerator&)
 {
     AgentManager& agents = world.GetAgents();
     for (std::uint32_t i = 0; i < agents.GetCount(); ++i)

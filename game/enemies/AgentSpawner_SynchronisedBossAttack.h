@@ -13,7 +13,7 @@ public:
     {
     }
 
-    void Update(World& world, lumora::RandomNumberGenerator& rng) override;
+    void Update(EnemyContext& world, lumora::RandomNumberGenerator& rng) override;
 
     std::uint32_t attackKind;
 };

@@ -4,9 +4,9 @@
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
 
 namespace
 {
@@ -41,12 +41,12 @@ AgentSpawner_Wave::AgentSpawner_Wave(float startTime, float duration, std::uint3
 {
 }
 
-std::uint32_t AgentSpawner_Wave::GetEffectiveCount(const World& world) const
+std::uint32_t AgentSpawner_Wave::GetEffectiveCount(const EnemyContext& world) const
 {
     return EffectiveCount(count, world.GetDifficulty().difficulty);
 }
 
-void AgentSpawner_Wave::Reset(World& world)
+void AgentSpawner_Wave::Reset(EnemyContext& world)
 {
     AgentSpawner::Reset(world);
     timeLeft = duration;
@@ -54,7 +54,7 @@ void AgentSpawner_Wave::Reset(World& world)
     spawnsMade = 0;
 }
 
-void AgentSpawner_Wave::Update(World& world, lumora::RandomNumberGenerator& rng)
+void AgentSpawner_Wave::Update(EnemyContext& world, lumora::RandomNumberGenerator& rng)
 {
     if (!RunClock(timeLeft))
         return;

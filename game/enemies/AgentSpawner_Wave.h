@@ -17,14 +17,14 @@ public:
     AgentSpawner_Wave(float startTime, float duration, std::uint32_t count, float xMinPercent,
                       float xMaxPercent);
 
-    void Reset(World& world) override;
+    void Reset(EnemyContext& world) override;
     // The first agent on the first update, the last when the time runs out, at most one per frame.
-    void Update(World& world, lumora::RandomNumberGenerator& rng) override;
+    void Update(EnemyContext& world, lumora::RandomNumberGenerator& rng) override;
     // Brings one agent into play; does nothing when its pool has no free slot.
-    virtual void Spawn(World& world, lumora::RandomNumberGenerator& rng) = 0;
+    virtual void Spawn(EnemyContext& world, lumora::RandomNumberGenerator& rng) = 0;
 
     // The count at the difficulty of the game in progress.
-    std::uint32_t GetEffectiveCount(const World& world) const;
+    std::uint32_t GetEffectiveCount(const EnemyContext& world) const;
     // A spawn x in the band, in world units.
     float RandomX(lumora::RandomNumberGenerator& rng) const;
     // Brings agent into play at a random x of the band and at y, moving straight at vy, in firstState. A null

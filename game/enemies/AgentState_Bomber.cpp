@@ -7,9 +7,9 @@
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
 #include "game/world/WorldTiming.h"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ void AgentState_Bomber_FlyingDown::Update(Agent& agent)
     if (agent.glow > 0.0f)
         agent.glow = std::max(0.0f, agent.glow - 4.0f);
 
-    World& world = agent.GetWorld();
+    EnemyContext& world = agent.GetWorld();
     if (CountDown(agent.fireTimer))
     {
         MissileManager& missiles = world.GetAgentMissiles();

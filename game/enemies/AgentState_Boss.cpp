@@ -7,8 +7,9 @@
 #include "game/assets/GameResources.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
+#include "game/world/Player.h"
 #include "game/world/WorldTiming.h"
 
 #include <algorithm>

@@ -10,10 +10,10 @@
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Player.h"
-#include "game/world/World.h"
 #include "game/world/WorldTiming.h"
 
 #include <algorithm>

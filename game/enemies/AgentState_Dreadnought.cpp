@@ -13,10 +13,11 @@
 #include "game/enemies/AgentShotState.h"
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Interceptor.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Player.h"
-#include "game/world/World.h"
+#include "game/world/PlayerManager.h"
 #include "game/world/WorldTiming.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ void AgentState_Dreadnought_BASE::SynchronisedAttack(Agent& agent, std::uint32_t
 
 void AgentState_Dreadnought_BASE::LaunchFighter(Agent& agent, bool right)
 {
-    World& world = agent.GetWorld();
+    EnemyContext& world = agent.GetWorld();
     AgentManager& agents = world.GetAgents();
     Agent* fighter = agents.GetFreeAgent();
     if (fighter != nullptr)
@@ -304,7 +305,7 @@ void AgentState_Dreadnought_FiringAttack::Update(Agent& agent)
 void AgentState_Dreadnought_Explosion::Enter(Agent& agent)
 {
     AgentState_BossFamily_Explosion::Enter(agent);
-    World& world = agent.GetWorld();
+    EnemyContext& world = agent.GetWorld();
     world.GetPlayers().EndLevel();
     world.SetBossDestroyed(true);
 }

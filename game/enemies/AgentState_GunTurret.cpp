@@ -11,10 +11,10 @@
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
 #include "game/enemies/AgentState_Rock.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/Player.h"
-#include "game/world/World.h"
 #include "game/world/WorldTiming.h"
 
 #include <cmath>
@@ -40,7 +40,7 @@ void AgentState_GunTurret::Enter(Agent& agent)
 
 void AgentState_GunTurret::Update(Agent& agent)
 {
-    World& world = agent.GetWorld();
+    EnemyContext& world = agent.GetWorld();
     const Difficulty& level = EnemyDifficulty(agent);
     const float a = level.gameSpeed;
     const float g = level.enemyFireDelay;

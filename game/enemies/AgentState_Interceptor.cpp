@@ -3,13 +3,13 @@
 #include "game/enemies/AgentState_Interceptor.h"
 
 #include "engine/system/RandomNumberGenerator.h"
+#include "game/assets/GameResources.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
 #include "game/enemies/AgentShotState.h"
-#include "game/assets/GameResources.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/Difficulty.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
 
 // What distinguishes the two sizes. Speeds are multiplied by gameSpeed, intervals by enemyFireDelay.
 struct InterceptorDesign

@@ -8,9 +8,9 @@
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/enemies/HeavyAgentHelpers.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +104,7 @@ float AgentState_Rock::GetScale(Agent& agent)
     return agent.scale * 0.9f;
 }
 
-Agent* CreateRock(World& world, float x, float y, float vx, float vy, float scale, float frame)
+Agent* CreateRock(EnemyContext& world, float x, float y, float vx, float vy, float scale, float frame)
 {
     Agent* rock = world.GetRocks().GetFreeAgent();
     if (rock == nullptr)
@@ -121,7 +121,7 @@ Agent* CreateRock(World& world, float x, float y, float vx, float vy, float scal
     return rock;
 }
 
-float RandomRockFrame(World& world)
+float RandomRockFrame(EnemyContext& world)
 {
     return std::trunc(world.GetRocks().GetRandom().Range(0.0f, 3.0f * rockFramesPerShape - 1.0f));
 }
@@ -133,7 +133,7 @@ int RockShapeFrame(float frame)
 
 void SplitRock(Agent& source, float parentScale, float rockFrame)
 {
-    World& world = source.GetWorld();
+    EnemyContext& world = source.GetWorld();
     lumora::RandomNumberGenerator& random = world.GetRocks().GetRandom();
     const float a = EnemyDifficulty(source).gameSpeed;
     const float firstAngle = random.Range(0.0f, 360.0f);

@@ -10,7 +10,7 @@ constexpr SpriteSetId rockSpriteSet = SpriteRocks;
 // Hit points per unit of scale.
 constexpr float rockHitPointsPerScale = 25.0f;
 
-class World;
+class EnemyContext;
 
 class AgentState_Rock : public SharedState<AgentState_Rock, AgentState>
 {
@@ -31,9 +31,9 @@ public:
 };
 
 // A rock from the world's rock pool with 25 hit points per unit of scale; null when the pool is full.
-Agent* CreateRock(World& world, float x, float y, float vx, float vy, float scale, float frame);
+Agent* CreateRock(EnemyContext& world, float x, float y, float vx, float vy, float scale, float frame);
 // A random frame of any of the three shapes, from the rock pool's generator.
-float RandomRockFrame(World& world);
+float RandomRockFrame(EnemyContext& world);
 // The first frame of the frame's shape: the frame its outline and light are taken from.
 int RockShapeFrame(float frame);
 // Three fragments around the source, each rockFrame (a random frame when negative) with a scale of 0.45 to

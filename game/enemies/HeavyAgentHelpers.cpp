@@ -4,13 +4,14 @@
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentHelpers.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/CollectableState.h"
 #include "game/world/EntityHelpers.h"
 #include "game/world/ExplosionState.h"
 #include "game/world/ParticleState.h"
 #include "game/world/Player.h"
+#include "game/world/PlayerManager.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
 
 Player& FirstShip(const Entity& entity)
 {

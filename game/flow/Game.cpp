@@ -23,7 +23,7 @@
 #include "game/flow/ReplayDemo.h"
 #include "game/flow/ReplayServices.h"
 #include "game/flow/ReplayStore.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "game/world/EntityHelpers.h"
 #include "game/world/ParticleState.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "game/flow/ReplayServices.h"
 #include "game/flow/ReplayStore.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <sstream>
 

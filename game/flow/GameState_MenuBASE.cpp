@@ -13,7 +13,7 @@
 #include "game/flow/GUITextBox_MainMenu.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/Hiscore.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "engine/display/IView.h"
 #include "engine/frame/IGUIHost.h"
 #include "engine/graphics/TextAlignment.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 GameState_MenuMain::GameState_MenuMain(lumora::IGameServices& services_, lumora::IGUIHost& host_,
                                        World& world_, GameStates& states_)

@@ -5,7 +5,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/NewGame.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "engine/system/PerformanceProfiler.h"
 #include "game/assets/GameResources.h"
 #include "game/flow/GameState_InGame.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <utility>
 #include <vector>

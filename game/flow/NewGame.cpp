@@ -1,7 +1,7 @@
 #include "game/flow/NewGame.h"
 
 #include "engine/frame/IGameServices.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <ostream>
 

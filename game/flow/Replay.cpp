@@ -4,7 +4,7 @@
 #include "game/enemies/AgentManager.h"
 #include "game/enemies/AgentSpawnManager.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <cmath>
 #include <cstring>

@@ -13,7 +13,7 @@
 #include "game/flow/ReplayStore.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <memory>
 #include <vector>

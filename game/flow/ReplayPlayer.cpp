@@ -1,8 +1,8 @@
 // Playing a replay back.
 #include "game/flow/ReplayPlayer.h"
 
-#include "game/enemies/WorldDigest.h"
-#include "game/world/World.h"
+#include "game/level/WorldDigest.h"
+#include "game/level/World.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // Recording a game.
 #include "game/flow/ReplayRecorder.h"
 
-#include "game/enemies/WorldDigest.h"
+#include "game/level/WorldDigest.h"
 #include "game/flow/ReplayServices.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <utility>
 

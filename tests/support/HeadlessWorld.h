@@ -8,7 +8,7 @@
 #include "game/assets/GameResources.h"
 #include "game/world/MissileManager.h"
 #include "game/world/Player.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 
 #include <cstdint>

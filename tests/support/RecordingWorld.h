@@ -6,7 +6,7 @@
 #include "game/flow/Replay.h"
 #include "game/flow/ReplayRecorder.h"
 #include "game/flow/ReplayServices.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 
 #include <cstdint>

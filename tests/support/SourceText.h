@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> ListSourceFiles(const std::filesystem::path& 
 std::string ReadText(const std::filesystem::path& path);
 struct SourceFile
 {
-    // Relative to the source tree, for example "game/world/World.cpp".
+    // Relative to the source tree, for example "game/level/World.cpp".
     std::string name;
     std::string text;
 };

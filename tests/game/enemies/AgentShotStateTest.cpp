@@ -6,7 +6,7 @@
 #include "game/enemies/AgentState_Interceptor.h"
 #include "game/assets/GameResources.h"
 #include "game/world/EntityHelpers.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 #include "support/TestPilot.h"
 

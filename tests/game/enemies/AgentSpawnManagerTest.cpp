@@ -6,7 +6,7 @@
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/enemies/AgentState_Interceptor.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 #include "support/TestPilot.h"
 
@@ -47,7 +47,7 @@ public:
     using AgentSpawner_Wave::AgentSpawner_Wave;
     std::vector<int> spawnFrames;
     int frame = 0;
-    void Spawn(World&, lumora::RandomNumberGenerator&) override { spawnFrames.push_back(frame); }
+    void Spawn(EnemyContext&, lumora::RandomNumberGenerator&) override { spawnFrames.push_back(frame); }
 };
 
 class SpawnerTest : public ::testing::Test

@@ -5,7 +5,7 @@
 
 #include "game/enemies/AgentState_Destroyer.h"
 #include "game/enemies/AgentState_Dreadnought.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

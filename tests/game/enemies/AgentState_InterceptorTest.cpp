@@ -5,7 +5,7 @@
 #include "game/enemies/Agent.h"
 #include "game/enemies/AgentShotState.h"
 #include "game/assets/GameResources.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 #include "support/TestPilot.h"
 

@@ -5,7 +5,7 @@
 #include "game/enemies/AgentManager.h"
 #include "game/enemies/AgentState.h"
 #include "game/assets/GameResources.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 #include "support/Hitter.h"
 #include "support/RecordingView.h"

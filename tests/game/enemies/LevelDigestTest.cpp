@@ -6,8 +6,8 @@
 //   QUORVANE_PRINT_DIGESTS=1 build-test/tests/quorvane_tests
 //   --gtest_filter='EveryDifficulty/LevelDigestTest.*'
 //     | grep -E '^[A-Za-z]+ [0-9]+ [0-9a-f]{16}$' > tests/data/level/digests.txt
-#include "game/enemies/WorldDigest.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
+#include "game/level/WorldDigest.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

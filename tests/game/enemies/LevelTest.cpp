@@ -7,7 +7,7 @@
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentSpawner_Wave.h"
 #include "game/assets/GameResources.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 #include "support/HeadlessWorld.h"
 #include "support/Hitter.h"

@@ -5,7 +5,7 @@
 #include "game/enemies/AgentState_Dreadnought.h"
 #include "game/enemies/AgentState_Interceptor.h"
 #include "game/enemies/AgentState_Rock.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "game/enemies/AgentSpawner_Interceptor.h"
 #include "game/enemies/AgentSpawner_Rocks.h"
 #include "game/enemies/AgentSpawner_SynchronisedBossAttack.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGameServices.h"
 #include "tests/game/enemies/LevelScript.h"
 

@@ -7,7 +7,7 @@
 #include "game/assets/GameResources.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/GameStates.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/FakeGUIHost.h"
 #include "support/FakeGameServices.h"
 

@@ -6,7 +6,7 @@
 #include "game/world/MissileState.h"
 #include "game/world/Player.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 #include "support/HeadlessWorld.h"
 
 #include <cstdint>

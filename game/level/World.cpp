@@ -1,5 +1,5 @@
 // The world: update, draw and collision passes, the camera and the difficulty in force.
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/collision/ICollisionChecker.h"
@@ -44,15 +44,9 @@ void RockRockBump(WorldContext& world, Entity& a, Entity& b)
 }
 } // namespace
 
-World::World(lumora::IGameServices& services) : WorldContext(services)
+World::World(lumora::IGameServices& services) : EnemyContext(services)
 {
     BindPlayers(players);
-}
-
-void World::HoldNewAgents(bool held)
-{
-    agents.SetHeld(held);
-    rocks.SetHeld(held);
 }
 
 void World::Start(std::int32_t level, bool oneHitMode)

@@ -2,13 +2,11 @@
 // and the camera.
 #pragma once
 
-#include "game/enemies/AgentManager.h"
-#include "game/enemies/AgentSpawnManager.h"
+#include "game/enemies/EnemyContext.h"
 #include "game/world/ClusteredCollisionCheckerElastic.h"
 #include "game/world/Nebulae.h"
 #include "game/world/PlayerManager.h"
 #include "game/world/Starfield.h"
-#include "game/world/WorldContext.h"
 
 #include <cstdint>
 
@@ -18,9 +16,9 @@ class IGameServices;
 class IView;
 } // namespace lumora
 
-// The context its entities see, plus the ships, the agents, the spawn schedule, the background and the
-// passes that drive them all once a frame.
-class World : public WorldContext
+// The context the agents see (built on the one the ships and missiles see), plus the ships, the collision
+// checker, the background and the passes that drive them all once a frame.
+class World : public EnemyContext
 {
 public:
     static constexpr std::uint32_t starCount = 250;
@@ -42,14 +40,8 @@ public:
     void DrawHud(lumora::IView& view, std::int64_t hiscore);
     void CheckCollisions();
 
-    AgentManager& GetAgents() { return agents; }
-    AgentManager& GetRocks() { return rocks; }
-    AgentSpawnManager& GetSpawnManager() { return spawnManager; }
     Starfield& GetStarfield() { return starfield; }
     Nebulae& GetNebulae() { return nebulae; }
-
-    // While held, the agent and rock pools give out no new agent (the fast-forward key).
-    void HoldNewAgents(bool held);
 
     bool IsActive() const { return active; }
     float GetScrollX() const { return scrollX; }
@@ -69,8 +61,6 @@ public:
         lastViewWidth = camera.lastViewWidth;
         SetScrollEaseFrames(camera.easeFrames);
     }
-    bool IsBossDestroyed() const { return bossDestroyed; }
-    void SetBossDestroyed(bool destroyed) { bossDestroyed = destroyed; }
 
 private:
     // The camera follows the ship when the view is narrower than the playfield.
@@ -81,16 +71,11 @@ private:
                    float factorB, ClusteredCollisionCheckerElastic::BounceCallback onBounce);
 
     bool active = false;
-    // The id ranges of these pools sit between the context's missile pools (WorldContext's layout).
     PlayerManager players{*this};
-    AgentManager agents{*this, agentCount, firstAgentId};
-    AgentManager rocks{*this, rockCount, firstRockId};
-    AgentSpawnManager spawnManager;
     ClusteredCollisionCheckerElastic collisionChecker{*this};
     Starfield starfield{difficulty};
     Nebulae nebulae{services, difficulty};
     float scrollX = 0.0f;
     float lastScrollX = 0.0f;
     float lastViewWidth = 0.0f;
-    bool bossDestroyed = false;
 };

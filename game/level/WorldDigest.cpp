@@ -1,11 +1,11 @@
 // The world's fingerprint.
-#include "game/enemies/WorldDigest.h"
+#include "game/level/WorldDigest.h"
 
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/AgentState.h"
 #include "game/world/MissileState.h"
 #include "game/world/PlayerState.h"
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include <cxxabi.h>
 

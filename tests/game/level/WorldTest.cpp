@@ -1,5 +1,5 @@
 // The world: difficulty, start and reset, the camera, drawing, the collision passes and a headless run.
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include "game/world/EntityHelpers.h"
 #include "support/RecordingView.h"

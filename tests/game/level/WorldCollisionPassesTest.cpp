@@ -1,6 +1,6 @@
 // The world's collision check as a whole: the order of its ten passes, and the ship's passes against debris
 // and pick-ups run through it with the game's own particle and pod states.
-#include "game/world/World.h"
+#include "game/level/World.h"
 
 #include "game/world/CollectableState.h"
 #include "game/world/EntityHelpers.h"

@@ -1,7 +1,7 @@
 // Playing a replay back.
 #include "game/flow/ReplayPlayer.h"
 
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 #include "game/level/World.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 // Recording a game.
 #include "game/flow/ReplayRecorder.h"
 
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 #include "game/flow/ReplayServices.h"
 #include "game/level/World.h"
 

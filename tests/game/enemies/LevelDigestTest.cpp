@@ -7,7 +7,7 @@
 //   --gtest_filter='EveryDifficulty/LevelDigestTest.*'
 //     | grep -E '^[A-Za-z]+ [0-9]+ [0-9a-f]{16}$' > tests/data/level/digests.txt
 #include "game/level/World.h"
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // press without acting on that press, and leaves the pilot's game and files alone.
 #include "game/flow/ReplayDemo.h"
 
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 #include "game/flow/GameState_HighScores.h"
 #include "game/flow/GameState_MenuMain.h"
 #include "game/flow/ReplayPlayer.h"

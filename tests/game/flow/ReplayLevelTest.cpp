@@ -1,6 +1,6 @@
 // A whole game recorded headless on every difficulty and played back in a fresh world: the playback reaches
 // every recorded checkpoint digest and the end digest, and the game played unrecorded reaches the same end.
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 #include "game/flow/Replay.h"
 #include "game/flow/ReplayPlayer.h"
 #include "game/level/World.h"

@@ -5,7 +5,7 @@
 #include "engine/system/ScopedFileSizeLimit.h"
 #include "engine/system/ScopedTestEnvironment.h"
 #include "engine/input/FixedControlTable.h"
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameState_Replay.h"
 #include "game/flow/ReplayPlayer.h"

@@ -1,5 +1,5 @@
 // The world's fingerprint.
-#include "game/level/WorldDigest.h"
+#include "game/flow/WorldDigest.h"
 
 #include "engine/system/RandomNumberGenerator.h"
 #include "game/enemies/AgentState.h"

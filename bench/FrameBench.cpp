@@ -171,6 +171,7 @@ void BM_FrameAt720(benchmark::State& state)
         {
             rig->level->Step();
             rig->level->world->Draw(rig->display);
+            rig->level->world->DrawHud(rig->display, 0);
             rig->display.UpdateDisplay();
         }
         glFinish();

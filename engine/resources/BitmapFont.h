@@ -41,9 +41,12 @@ public:
     void ClearGlyphs() { glyphs.clear(); }
     const std::map<std::uint32_t, BitmapGlyph>& GetGlyphs() const { return glyphs; }
 
+    // Empty once the texture has been made from it: the glyph table is all that drawing needs then.
     const sf::Image& GetImage() const { return image; }
     // Replaces the image and forgets its texture, which is rebuilt on the next draw.
     void SetImage(const sf::Image& newImage);
+    // Frees the decoded image once its texture holds it; called by the text renderer after the upload.
+    void ReleaseImage() const { image = sf::Image(); }
 
     // Copies of a font share its texture; it is deleted with the last of them.
     const std::shared_ptr<FontTexture>& GetTexture() const { return texture; }
@@ -52,7 +55,8 @@ public:
 private:
     std::uint32_t characterSize = 0;
     std::map<std::uint32_t, BitmapGlyph> glyphs;
-    sf::Image image;
+    // Mutable like the texture: uploading it is part of drawing a const font.
+    mutable sf::Image image;
     mutable std::shared_ptr<FontTexture> texture;
 };
 } // namespace lumora

@@ -107,6 +107,8 @@ const FontTexture* BindFontTexture(const BitmapFont& font)
         texture->width = width;
         texture->height = height;
         AddTextureMemory(width, height);
+        // The texture is the only copy the font needs from now on.
+        font.ReleaseImage();
         return texture.get();
     }
     const FontTexture* texture = font.GetTexture().get();

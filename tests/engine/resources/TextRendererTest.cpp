@@ -147,7 +147,7 @@ TEST_F(TextDrawTest, DefaultFontDrawsTheTextColourInsideItsBox)
     EXPECT_EQ(window->Count(0, 0, 256, 256, 0, 0, 0, 0), 256 * 256);
 }
 
-TEST_F(TextDrawTest, AFontsTextureIsCountedWhileItLivesAndNoLonger)
+TEST_F(TextDrawTest, AFontsTextureIsCountedWhileItLivesAndNoLongerAndItsImageGoesOnceUploaded)
 {
     // A 100 x 20 font image is uploaded on the first draw, padded to 128 x 32.
     BitmapFont font = MadeUpFont();
@@ -157,6 +157,12 @@ TEST_F(TextDrawTest, AFontsTextureIsCountedWhileItLivesAndNoLonger)
     const long long before = GetTextureMemory();
     window->Clear(0, 0, 0);
     TextRenderer::DrawText(font, 10, 0, 0, 100, 20, "AB", 0, Colour(255, 255, 255));
+    EXPECT_EQ(GetTextureMemory() - before, 128LL * 32 * 4);
+    // The decoded image goes once the texture holds it, and the font still draws from the texture.
+    EXPECT_EQ(font.GetImage().getSize(), sf::Vector2u(0, 0));
+    window->Clear(0, 0, 0);
+    TextRenderer::DrawText(font, 10, 0, 0, 100, 20, "AB", 0, Colour(255, 255, 255));
+    EXPECT_GT(window->Count(0, 0, 100, 20, 255, 255, 255, 10), 0);
     EXPECT_EQ(GetTextureMemory() - before, 128LL * 32 * 4);
     font.SetTexture(nullptr); // what destroying the font does to its texture
     EXPECT_EQ(GetTextureMemory(), before);

@@ -57,6 +57,7 @@ void OpenGLSprite::Release()
     handleX = 0;
     handleY = 0;
     flipped = false;
+    outline = SpriteOutline();
 }
 
 std::int32_t OpenGLSprite::MaximumTextureSize()
@@ -191,6 +192,7 @@ void OpenGLSprite::RecordMetrics(const BitmapImage& image, std::int32_t newHandl
     flipped = image.IsBottomUp();
     handleX = newHandleX;
     handleY = newHandleY;
+    outline = SpriteOutline::FromImage(image);
     image.GetAverageColour(averageRed, averageGreen, averageBlue);
     const int brightness = (averageRed + averageGreen + averageBlue) / 3;
     averageBrightness = static_cast<std::uint8_t>(brightness > 255 ? 255 : brightness);
@@ -225,7 +227,7 @@ bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
         {x0 + w, y0 + bottom, span.s1, span.t1},
         {x0, y0 + bottom, 0.0f, span.t1},
     };
-    SpriteBatch::Get().Add(textureName, hasAlpha, style, corners);
+    Queue(corners, 1.0f, style);
     return true;
 }
 
@@ -263,8 +265,31 @@ bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scal
         corner(w, h, span.s1, bottom),
         corner(0.0f, h, 0.0f, bottom),
     };
-    SpriteBatch::Get().Add(textureName, hasAlpha, style, corners);
+    Queue(corners, scale, style);
     return true;
+}
+
+void OpenGLSprite::Queue(const SpriteBatch::Corner (&corners)[4], float scale,
+                         const IRenderStyle& style) const
+{
+    SpriteBatch& batch = SpriteBatch::Get();
+    // Without blending every fragment of the quad is written, transparent or not. A quad along the axes is
+    // kept whole: the renderer fills such a rectangle on a path of its own, which rounds filtered colours
+    // differently from the polygon's triangles (a level here and there over most of the sprite).
+    const bool alongTheAxes = (corners[0].x == corners[1].x || corners[0].y == corners[1].y) &&
+                              (corners[1].x == corners[2].x || corners[1].y == corners[2].y);
+    if (!hasAlpha || alongTheAxes ||
+        outline.GetSavedArea() * scale * scale < SpriteOutline::MinimumSavedArea())
+    {
+        batch.Add(textureName, hasAlpha, style, corners);
+        return;
+    }
+    SpriteBatch::Corner clipped[SpriteOutline::kMaximumCorners];
+    // The picture's first memory row is the texture's first row, or, bottom-up, the first of its last rows.
+    const float originT = flipped ? static_cast<float>(textureHeight - height) : 0.0f;
+    const std::size_t count = outline.Clip(corners, 0.0f, originT, static_cast<float>(textureWidth),
+                                           static_cast<float>(textureHeight), clipped);
+    batch.AddPolygon(textureName, hasAlpha, style, clipped, count);
 }
 
 OpenGLSprite::TextureSpan OpenGLSprite::GetTextureSpan() const

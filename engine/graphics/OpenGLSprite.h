@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/graphics/ISprite.h"
+#include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/SpriteOutline.h"
 
 #include <cstdint>
 
@@ -71,6 +73,9 @@ private:
     };
     TextureSpan GetTextureSpan() const;
 
+    // Queues the quad, or for a large enough blended sprite only the part of it inside its outline.
+    void Queue(const SpriteBatch::Corner (&corners)[4], float scale, const IRenderStyle& style) const;
+
     // Every field CreateFromBuffer derives from the image, before any upload.
     void RecordMetrics(const BitmapImage& image, std::int32_t newHandleX, std::int32_t newHandleY);
 
@@ -89,5 +94,6 @@ private:
     bool flipped = false;
     std::int32_t quadWidth = 0;
     std::int32_t quadHeight = 0;
+    SpriteOutline outline;
 };
 } // namespace lumora

@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace lumora
 {
 namespace
@@ -52,6 +54,17 @@ void SpriteBatch::Add(std::uint32_t newTexture, bool newBlended, const IRenderSt
     for (const Corner& corner : corners)
         vertices.push_back(
             {corner.x, corner.y, corner.s, corner.t, {colour[0], colour[1], colour[2], colour[3]}});
+}
+
+void SpriteBatch::AddPolygon(std::uint32_t newTexture, bool newBlended, const IRenderStyle& style,
+                             const Corner* corners, std::size_t count)
+{
+    // An odd count leaves a triangle at the end: its quad takes the last corner twice.
+    for (std::size_t i = 1; i + 1 < count; i += 2)
+    {
+        const Corner quad[4] = {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, count - 1)]};
+        Add(newTexture, newBlended, style, quad);
+    }
 }
 
 bool SpriteBatch::Flush()

@@ -31,6 +31,10 @@ public:
     // Queues one quad, corners in drawing order; a texture or blending other than the queued quads' draws
     // those first. blended turns alpha blending on; style's shadow flag multiplies what lies beneath instead.
     void Add(std::uint32_t texture, bool blended, const IRenderStyle& style, const Corner (&corners)[4]);
+    // Queues a convex polygon (corners in order around it) as a fan of quads from its first corner; fewer
+    // than three corners queue nothing.
+    void AddPolygon(std::uint32_t texture, bool blended, const IRenderStyle& style, const Corner* corners,
+                    std::size_t count);
     // Draws the queued quads in one call and empties the queue; nothing when it is empty. False when OpenGL
     // reported an error (logged).
     bool Flush();

@@ -9,11 +9,13 @@
 #include "engine/graphics/GLCheck.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/SpriteOutline.h"
 #include "engine/graphics/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -663,6 +665,121 @@ TEST_F(OpenGLSpriteQuadTest, AQueuedSpriteIsDrawnBeforeItsTextureGoes)
     EXPECT_TRUE(sprite_test::Near(window->Read(63, 23), 0, 255, 0)) << window->Read(63, 23);
     EXPECT_TRUE(sprite_test::Near(window->Read(103, 23), 255, 0, 0)) << window->Read(103, 23);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Puts the outline threshold back however a test ends.
+class OutlineThreshold
+{
+public:
+    OutlineThreshold() : saved(SpriteOutline::MinimumSavedArea()) {}
+    ~OutlineThreshold() { SpriteOutline::MinimumSavedArea() = saved; }
+    OutlineThreshold(const OutlineThreshold&) = delete;
+    OutlineThreshold& operator=(const OutlineThreshold&) = delete;
+
+private:
+    float saved;
+};
+
+TEST_F(OpenGLSpriteQuadTest, SpritesDrawnAsTheirOutlineShowWhatTheirWholeQuadShowed)
+{
+    // Pictures with transparent corners, as the nebulae, explosions and rocks are: a soft disc, a ring, a
+    // streak along the diagonal; alpha falls to nothing before the edge or stops there sharply.
+    auto disc = [](BitmapImage& image, int width, int height, bool bottomUp, float radius, bool ring)
+    {
+        ASSERT_TRUE(image.Create(width, height, true, bottomUp));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const float d = std::hypot(x + 0.5f - width / 2.0f, y + 0.5f - height / 2.0f);
+                int a = d >= radius ? 0 : static_cast<int>(255 * (1.0f - d / radius)) + 1;
+                if (ring && d < radius * 0.6f)
+                    a = 0;
+                image.SetPixel(x, y, static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(255 - y * 8),
+                               static_cast<std::uint8_t>((x * y) % 256),
+                               static_cast<std::uint8_t>(std::min(a, 255)));
+            }
+    };
+    std::vector<std::unique_ptr<OpenGLSprite>> sprites;
+    auto add = [&sprites](const BitmapImage& image, int handleX, int handleY)
+    {
+        sprites.push_back(std::make_unique<OpenGLSprite>());
+        return sprites.back()->CreateFromBuffer(image, handleX, handleY);
+    };
+    BitmapImage image;
+    disc(image, 30, 28, false, 15.5f, false);
+    ASSERT_TRUE(add(image, 15, 14));
+    disc(image, 30, 28, true, 13.0f, false);
+    ASSERT_TRUE(add(image, 15, 14));
+    disc(image, 32, 32, false, 16.0f, true);
+    ASSERT_TRUE(add(image, 16, 16));
+    ASSERT_TRUE(image.Create(24, 24, true, false));
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            image.SetPixel(x, y, 250, static_cast<std::uint8_t>(x * 10), 40,
+                           static_cast<std::uint8_t>(std::abs(x - y) < 3 ? 255 : 0));
+    ASSERT_TRUE(add(image, 4, 20));
+
+    const RenderStyleStandard standard;
+    const RenderStyleColoured coloured(0.25f, 0.5f, 1.0f, 0.5f);
+    const RenderStyleTransparent faint(0.2f);
+    const RenderStyleShadow shadow(0.5f);
+    const IRenderStyle* styles[] = {&standard, &coloured, &faint, &shadow};
+    const struct
+    {
+        const char* name;
+        std::vector<SceneDraw> draws;
+        bool alongTheAxes;
+    } scenes[] = {
+        {"unrotated, colours changing", Scatter(30, {0, 1, 2, 3}, {0, 1, 2, 3}, false, false), true},
+        {"scaled, not turned", Scatter(30, {0, 1, 2, 3}, {0, 3}, true, false, 1.0f), true},
+        {"turned every way at one to two times", Scatter(30, {0, 1, 2, 3}, {0, 1, 2}, true, true, 1.0f),
+         false},
+        {"nebulae: six to twelve times, turned every way", Scatter(10, {0, 1, 2}, {1, 2}, true, true, 6.0f),
+         false},
+        {"quarter and half turns at six times",
+         {{0, true, 128.0f, 128.0f, 90.0f, 6.0f, 0},
+          {1, true, 128.0f, 128.0f, 180.0f, 6.0f, 1},
+          {3, true, 100.0f, 120.0f, 270.0f, 6.0f, 3}},
+         false},
+    };
+    OutlineThreshold keep;
+    PaintBackground(*window);
+    const std::vector<std::uint8_t> background = ReadWindow();
+    auto draw = [&](const std::vector<SceneDraw>& draws, float threshold)
+    {
+        SpriteOutline::MinimumSavedArea() = threshold;
+        PaintBackground(*window);
+        for (const SceneDraw& d : draws)
+        {
+            OpenGLSprite& sprite = *sprites[static_cast<std::size_t>(d.sprite)];
+            if (d.rotated)
+                sprite.DrawHardwareRotated(d.x, d.y, d.angle, d.scale, *styles[d.style]);
+            else
+                sprite.Draw(d.x, d.y, *styles[d.style]);
+        }
+        return ReadWindow();
+    };
+    for (const auto& scene : scenes)
+    {
+        SCOPED_TRACE(scene.name);
+        const std::vector<std::uint8_t> whole = draw(scene.draws, 1e30f);
+        const std::uint64_t callsBefore = SpriteBatch::Get().GetDrawCalls();
+        const std::vector<std::uint8_t> outlined = draw(scene.draws, 0.0f);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_GE(SpriteBatch::Get().GetDrawCalls() - callsBefore, 1u);
+        ASSERT_GT(PaintedPixels(whole, background), 0) << "the scene draws nothing";
+        const Difference difference = Compare(outlined, whole, background);
+        RecordProperty(std::string("outline_differing_pixels_") + std::to_string(&scene - scenes),
+                       difference.pixels);
+        // A quad along the axes is drawn whole, so those scenes are the same to the bit. A turned one is
+        // drawn as triangles either way, and the polygon's interpolate the texture coordinates from other
+        // corners: a filtered colour moves by one level here and there (3 and 7 pixels in the turned scenes
+        // here, 284 in the quarter and half turns at six times), never more.
+        if (scene.alongTheAxes)
+            EXPECT_EQ(difference.pixels, 0);
+        EXPECT_LE(difference.largestInside, 1) << difference.pixels << " pixels differ";
+        EXPECT_EQ(difference.outlineAboveOne, 0) << difference.pixels << " pixels differ";
+    }
 }
 
 } // namespace

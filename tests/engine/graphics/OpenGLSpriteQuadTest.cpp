@@ -776,7 +776,9 @@ TEST_F(OpenGLSpriteQuadTest, SpritesDrawnAsTheirOutlineShowWhatTheirWholeQuadSho
         // corners: a filtered colour moves by one level here and there (3 and 7 pixels in the turned scenes
         // here, 284 in the quarter and half turns at six times), never more.
         if (scene.alongTheAxes)
+        {
             EXPECT_EQ(difference.pixels, 0);
+        }
         EXPECT_LE(difference.largestInside, 1) << difference.pixels << " pixels differ";
         EXPECT_EQ(difference.outlineAboveOne, 0) << difference.pixels << " pixels differ";
     }

@@ -158,11 +158,13 @@ TEST_F(TextDrawTest, AFontsTextureIsCountedWhileItLivesAndNoLongerAndItsImageGoe
     window->Clear(0, 0, 0);
     TextRenderer::DrawText(font, 10, 0, 0, 100, 20, "AB", 0, Colour(255, 255, 255));
     EXPECT_EQ(GetTextureMemory() - before, 128LL * 32 * 4);
+    const int blackAtFirst = window->Count(0, 0, 100, 20, 0, 0, 0, 0);
+    EXPECT_LT(blackAtFirst, 100 * 20) << "the text draws";
     // The decoded image goes once the texture holds it, and the font still draws from the texture.
     EXPECT_EQ(font.GetImage().getSize(), sf::Vector2u(0, 0));
     window->Clear(0, 0, 0);
     TextRenderer::DrawText(font, 10, 0, 0, 100, 20, "AB", 0, Colour(255, 255, 255));
-    EXPECT_GT(window->Count(0, 0, 100, 20, 255, 255, 255, 10), 0);
+    EXPECT_EQ(window->Count(0, 0, 100, 20, 0, 0, 0, 0), blackAtFirst);
     EXPECT_EQ(GetTextureMemory() - before, 128LL * 32 * 4);
     font.SetTexture(nullptr); // what destroying the font does to its texture
     EXPECT_EQ(GetTextureMemory(), before);

@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -32,7 +33,7 @@ OpenGLSprite::~OpenGLSprite()
 
 void OpenGLSprite::Release()
 {
-    if (textureName != 0)
+    if (textureName != 0 && ownsTexture)
     {
         // Quads still queued may show this texture; they were drawn before it goes.
         SpriteBatch::Get().Flush();
@@ -49,6 +50,9 @@ void OpenGLSprite::Release()
     quadWidth = 0;
     quadHeight = 0;
     textureName = 0;
+    textureX = 0;
+    textureY = 0;
+    ownsTexture = false;
     hasAlpha = false;
     averageRed = 0;
     averageGreen = 0;
@@ -102,6 +106,7 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
         return false;
     }
     textureName = name;
+    ownsTexture = true;
     glBindTexture(GL_TEXTURE_2D, textureName);
     if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::CreateFromBuffer - glBindTexture"))
     {
@@ -210,6 +215,21 @@ bool OpenGLSprite::CreateWithoutTexture(const BitmapImage& image, std::int32_t n
     return true;
 }
 
+void OpenGLSprite::ShowSharedTexture(std::uint32_t name, std::int32_t sharedWidth, std::int32_t sharedHeight,
+                                     std::int32_t x, std::int32_t y)
+{
+    assert(textureName == 0 && quadWidth > 0 && !flipped &&
+           "OpenGLSprite::ShowSharedTexture() needs a sprite with metrics and no texture");
+    assert(x >= 0 && y >= 0 && x + quadWidth <= sharedWidth && y + quadHeight <= sharedHeight &&
+           "OpenGLSprite::ShowSharedTexture() needs the quad inside the texture");
+    textureName = name;
+    ownsTexture = false;
+    textureWidth = sharedWidth;
+    textureHeight = sharedHeight;
+    textureX = x;
+    textureY = y;
+}
+
 bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
 {
     if (textureName == 0)
@@ -222,10 +242,10 @@ bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)
     const float bottom = flipped ? 0.0f : h;
     const TextureSpan span = GetTextureSpan();
     const SpriteBatch::Corner corners[4] = {
-        {x0, y0 + top, 0.0f, span.t0},
+        {x0, y0 + top, span.s0, span.t0},
         {x0 + w, y0 + top, span.s1, span.t0},
         {x0 + w, y0 + bottom, span.s1, span.t1},
-        {x0, y0 + bottom, 0.0f, span.t1},
+        {x0, y0 + bottom, span.s0, span.t1},
     };
     Queue(corners, 1.0f, style);
     return true;
@@ -260,10 +280,10 @@ bool OpenGLSprite::DrawHardwareRotated(float x, float y, float angle, float scal
         return {m0 * u + m4 * v + m12, m1 * u + m5 * v + m13, s, t};
     };
     const SpriteBatch::Corner corners[4] = {
-        corner(0.0f, 0.0f, 0.0f, top),
+        corner(0.0f, 0.0f, span.s0, top),
         corner(w, 0.0f, span.s1, top),
         corner(w, h, span.s1, bottom),
-        corner(0.0f, h, 0.0f, bottom),
+        corner(0.0f, h, span.s0, bottom),
     };
     Queue(corners, scale, style);
     return true;
@@ -295,11 +315,14 @@ void OpenGLSprite::Queue(const SpriteBatch::Corner (&corners)[4], float scale,
 OpenGLSprite::TextureSpan OpenGLSprite::GetTextureSpan() const
 {
     TextureSpan span;
-    span.s1 = static_cast<float>(quadWidth) / static_cast<float>(textureWidth);
-    const float rows = static_cast<float>(quadHeight) / static_cast<float>(textureHeight);
-    // A bottom-up picture fills the texture's last rows, so its quad ends at t = 1.
-    span.t0 = flipped ? 1.0f - rows : 0.0f;
-    span.t1 = flipped ? 1.0f : rows;
+    const float columns = static_cast<float>(textureWidth);
+    const float rows = static_cast<float>(textureHeight);
+    span.s0 = static_cast<float>(textureX) / columns;
+    span.s1 = static_cast<float>(textureX + quadWidth) / columns;
+    // A bottom-up picture fills the last rows of a texture of its own, so its quad ends at t = 1.
+    const float quadRows = static_cast<float>(quadHeight) / rows;
+    span.t0 = flipped ? 1.0f - quadRows : static_cast<float>(textureY) / rows;
+    span.t1 = flipped ? 1.0f : static_cast<float>(textureY + quadHeight) / rows;
     return span;
 }
 } // namespace lumora

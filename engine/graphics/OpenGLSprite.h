@@ -1,4 +1,5 @@
-// A sprite held in one OpenGL texture, drawn as a textured quad around its handle point.
+// A sprite drawn as a textured quad around its handle point, from a texture of its own or from its part of
+// its set's atlas.
 #pragma once
 
 #include "engine/graphics/ISprite.h"
@@ -15,7 +16,7 @@ class OpenGLSprite : public ISprite
 {
 public:
     OpenGLSprite() = default;
-    // A sprite owns its texture, so it is never copied or moved.
+    // A sprite may own its texture, so it is never copied or moved.
     OpenGLSprite(const OpenGLSprite&) = delete;
     OpenGLSprite& operator=(const OpenGLSprite&) = delete;
     ~OpenGLSprite() override;
@@ -34,7 +35,12 @@ public:
     // for sprites loaded with no window: metrics and collisions are the same, the texture size is 0 and
     // the sprite draws nothing. False for an empty image (the sprite is then empty).
     bool CreateWithoutTexture(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
-    // Deletes the texture and sets every field back to 0.
+    // Makes a sprite whose metrics CreateWithoutTexture recorded (a top-down picture) show the quad whose
+    // top-left texel is (x, y) of a texture it does not own, such as its set's atlas, of the given size. The
+    // texture's owner deletes it, and must not before the sprite is released or drawn no more.
+    void ShowSharedTexture(std::uint32_t name, std::int32_t sharedWidth, std::int32_t sharedHeight,
+                           std::int32_t x, std::int32_t y);
+    // Deletes the texture when the sprite owns it, forgets a shared one, and sets every field back to 0.
     void Release();
 
     // GL_MAX_TEXTURE_SIZE, asked on every call; 0 when the query raises an OpenGL error.
@@ -50,10 +56,16 @@ public:
     // The drawn quad: the image plus one transparent texel on each side that is not a power of two.
     std::int32_t GetQuadWidth() const { return quadWidth; }
     std::int32_t GetQuadHeight() const { return quadHeight; }
-    // The texture as allocated (0 without one).
+    // The texture the quad is taken from and its size as allocated (0 without one). For a sprite in its
+    // set's atlas that is the atlas, shared by the set's other frames and owned by the set, and the quad
+    // begins at texel (GetTextureX(), GetTextureY()) of it; a texture of the sprite's own holds the quad
+    // from texel (0, 0).
     std::int32_t GetTextureWidth() const { return textureWidth; }
     std::int32_t GetTextureHeight() const { return textureHeight; }
     std::uint32_t GetTextureName() const { return textureName; }
+    std::int32_t GetTextureX() const { return textureX; }
+    std::int32_t GetTextureY() const { return textureY; }
+    bool OwnsTexture() const { return ownsTexture; }
     bool HasAlpha() const { return hasAlpha; }
     std::uint8_t GetAverageRed() const { return averageRed; }
     std::uint8_t GetAverageGreen() const { return averageGreen; }
@@ -64,9 +76,10 @@ public:
     bool IsFlipped() const { return flipped; }
 
 private:
-    // The part of the texture the quad shows, as texture coordinates: s from 0 to s1, t from t0 to t1.
+    // The part of the texture the quad shows, as texture coordinates: s from s0 to s1, t from t0 to t1.
     struct TextureSpan
     {
+        float s0 = 0.0f;
         float s1 = 1.0f;
         float t0 = 0.0f;
         float t1 = 1.0f;
@@ -84,6 +97,9 @@ private:
     std::int32_t textureWidth = 0;
     std::int32_t textureHeight = 0;
     std::uint32_t textureName = 0;
+    std::int32_t textureX = 0;
+    std::int32_t textureY = 0;
+    bool ownsTexture = false;
     bool hasAlpha = false;
     std::uint8_t averageRed = 0;
     std::uint8_t averageGreen = 0;

@@ -99,6 +99,8 @@ public:
             LogError("OpenGLSpriteSetLoader::ReadData", "Memory Allocation Failed", "");
             return false;
         }
+        // Small frames share one texture, made once the last shape is read.
+        spriteSet.HoldFramesForAtlas();
         return true;
     }
 
@@ -131,7 +133,10 @@ bool OpenGLSpriteSetLoader::Load(const std::string& path, OpenGLSpriteSet& sprit
     if (maximumSide <= 0 || maximumSide > BitmapImage::maximumDimension)
         maximumSide = BitmapImage::maximumDimension;
     SpriteSetSink sink(spriteSet);
-    return Read(file, path, maximumSide, sink);
+    const bool read = Read(file, path, maximumSide, sink);
+    // Also after a failed read: the shapes decoded before it keep their textures.
+    const bool textured = spriteSet.FinishTextures();
+    return read && textured;
 }
 
 bool OpenGLSpriteSetLoader::Read(std::istream& file, const std::string& path, std::int32_t maximumSide,

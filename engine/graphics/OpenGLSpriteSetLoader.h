@@ -51,8 +51,9 @@ class OpenGLSpriteSetLoader
 public:
     virtual ~OpenGLSpriteSetLoader() = default;
 
-    // Reads the whole file into spriteSet: textures when an OpenGL context is current, else the sprites'
-    // metrics only. Messages go to the event log without a closing line break.
+    // Reads the whole file into spriteSet: textures when an OpenGL context is current (the small frames of
+    // a set share one, its atlas), else the sprites' metrics only. Messages go to the event log without a
+    // closing line break.
     bool Load(const std::string& path, OpenGLSpriteSet& spriteSet);
 
     // Decodes a sprite set file from a seekable stream and hands each shape to sink. Shapes wider or

@@ -26,6 +26,11 @@ namespace lumora
 namespace
 {
 constexpr int kSize = sprite_test::GLTestWindow::kSize;
+using sprite_test::Compare;
+using sprite_test::Difference;
+using sprite_test::PaintBackground;
+using sprite_test::PaintedPixels;
+using sprite_test::ReadWindow;
 
 // Every pixel's colour differs from its neighbours' and the picture is opaque up to its edges, so a quad
 // that cut a filtered edge short, or a texel taken from the wrong row, changes what is read back.
@@ -160,86 +165,6 @@ private:
     bool flipped;
     bool hasAlpha = false;
 };
-
-// Something varied beneath the sprite, so that blending and shadows show in every channel.
-void PaintBackground(sprite_test::GLTestWindow& window)
-{
-    window.Clear(0.1f, 0.2f, 0.3f);
-    for (int band = 0; band < 8; ++band)
-        window.Fill(static_cast<float>(band * 32), 0.0f, 16.0f, static_cast<float>(kSize),
-                    static_cast<float>(band) / 8.0f, 0.9f - static_cast<float>(band) / 10.0f, 0.6f);
-}
-
-std::vector<std::uint8_t> ReadWindow()
-{
-    SpriteBatch::Get().Flush();
-    glFinish();
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-}
-
-struct Difference
-{
-    int pixels = 0;          // pixels whose colour differs at all
-    int largestInside = 0;   // the largest difference in one channel inside the picture, in levels of 255
-    int insideAboveOne = 0;  // pixels inside the picture that differ by more than one level
-    int outlineAboveOne = 0; // pixels on the picture's outline that differ by more than one level
-};
-
-bool SameColour(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t i)
-{
-    return a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2];
-}
-
-// A pixel is on the outline when it or one of its eight neighbours shows the background in the expected
-// picture: there the rasteriser decides on the quad's edge alone whether a pixel whose centre lies on it
-// is drawn, which a quad of another size along the same line may decide the other way.
-Difference Compare(const std::vector<std::uint8_t>& drawn, const std::vector<std::uint8_t>& expected,
-                   const std::vector<std::uint8_t>& background)
-{
-    Difference difference;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-        {
-            const std::size_t i = (static_cast<std::size_t>(y) * kSize + x) * 4;
-            int largest = 0;
-            for (std::size_t c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(drawn[i + c] - expected[i + c]));
-            if (largest == 0)
-                continue;
-            ++difference.pixels;
-            bool outline = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize &&
-                        SameColour(expected, background, (static_cast<std::size_t>(ny) * kSize + nx) * 4))
-                        outline = true;
-                }
-            if (outline)
-            {
-                difference.outlineAboveOne += largest > 1 ? 1 : 0;
-                continue;
-            }
-            difference.largestInside = std::max(difference.largestInside, largest);
-            difference.insideAboveOne += largest > 1 ? 1 : 0;
-        }
-    return difference;
-}
-
-// Pixels that differ from the background: proves a case draws something at all.
-int PaintedPixels(const std::vector<std::uint8_t>& picture, const std::vector<std::uint8_t>& background)
-{
-    int painted = 0;
-    for (std::size_t i = 0; i < picture.size(); i += 4)
-        painted += SameColour(picture, background, i) ? 0 : 1;
-    return painted;
-}
 
 class OpenGLSpriteQuadTest : public ::testing::Test
 {

@@ -433,7 +433,7 @@ TEST_F(SpriteSetLoadTest, FailureOnAShapeKeepsTheSpritesBeforeIt)
         EXPECT_NE(truncated.GetOpenGLSprite(i)->GetTextureName(), 0u) << "sprite " << i;
 }
 
-TEST_F(SpriteSetLoadTest, ShapeWidthIsReportedWhileTheTextureKeepsItsPaddedSize)
+TEST_F(SpriteSetLoadTest, ShapeWidthIsReportedWhileTheQuadKeepsItsPaddedSize)
 {
     SpriteFileBuilder file;
     file.Header(2).SolidShape(5, 3, 1, 2, 3).SolidShape(4, 4, 1, 2, 3);
@@ -445,9 +445,13 @@ TEST_F(SpriteSetLoadTest, ShapeWidthIsReportedWhileTheTextureKeepsItsPaddedSize)
     const OpenGLSprite* five = set.GetOpenGLSprite(0);
     EXPECT_EQ(five->GetWidth(), 5);
     EXPECT_EQ(five->GetHeight(), 3);
-    EXPECT_EQ(five->GetTextureWidth(), 8);
-    EXPECT_EQ(five->GetTextureHeight(), 4);
-    EXPECT_EQ(set.GetOpenGLSprite(1)->GetTextureWidth(), 4);
+    EXPECT_EQ(five->GetQuadWidth(), 8);
+    EXPECT_EQ(five->GetQuadHeight(), 4);
+    EXPECT_EQ(set.GetOpenGLSprite(1)->GetQuadWidth(), 4);
+    // Both frames are in the set's atlas, which holds the padded quads.
+    EXPECT_EQ(set.GetOpenGLSprite(1)->GetTextureName(), five->GetTextureName());
+    EXPECT_GE(five->GetTextureWidth(), five->GetTextureX() + 8);
+    EXPECT_GE(five->GetTextureHeight(), five->GetTextureY() + 4);
 
     // Loading again replaces the sprites: the array is emptied and sized afresh.
     SpriteFileBuilder one;

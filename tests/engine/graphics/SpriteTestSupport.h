@@ -1,5 +1,5 @@
 // Helpers for the sprite, font and registry tests: log capture, temporary folders, sprite set file
-// building, and a small OpenGL window with a 2-D projection and pixel read-back.
+// building, and a small OpenGL window with a 2-D projection, pixel read-back and picture comparison.
 #pragma once
 
 #include "engine/graphics/SpriteBatch.h"
@@ -224,6 +224,28 @@ private:
 
     sf::Window window;
 };
+
+// Something varied beneath the sprites, so that blending and shadows show in every channel.
+void PaintBackground(GLTestWindow& window);
+// The whole window as RGBA, rows bottom-up, once the queued sprites are drawn.
+std::vector<std::uint8_t> ReadWindow();
+
+// How a drawn picture differs from the expected one, in levels of 255 in the channel that differs most.
+struct Difference
+{
+    int pixels = 0;          // pixels whose colour differs at all
+    int largestInside = 0;   // the largest difference inside the picture
+    int insideAboveOne = 0;  // pixels inside the picture that differ by more than one level
+    int largestOutline = 0;  // the largest difference on the picture's outline
+    int outlineAboveOne = 0; // pixels on the picture's outline that differ by more than one level
+};
+// A pixel is on the outline when it or one of its eight neighbours shows the background in the expected
+// picture: there the rasteriser decides on the quad's edge alone whether a pixel whose centre lies on it
+// is drawn, which a quad of another size along the same line may decide the other way.
+Difference Compare(const std::vector<std::uint8_t>& drawn, const std::vector<std::uint8_t>& expected,
+                   const std::vector<std::uint8_t>& background);
+// Pixels that differ from the background: proves a case draws something at all.
+int PaintedPixels(const std::vector<std::uint8_t>& picture, const std::vector<std::uint8_t>& background);
 
 inline bool Near(const Pixel& p, int r, int g, int b, int tolerance = 3)
 {

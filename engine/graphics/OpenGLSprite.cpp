@@ -305,9 +305,11 @@ void OpenGLSprite::Queue(const SpriteBatch::Corner (&corners)[4], float scale,
         return;
     }
     SpriteBatch::Corner clipped[SpriteOutline::kMaximumCorners];
-    // The picture's first memory row is the texture's first row, or, bottom-up, the first of its last rows.
-    const float originT = flipped ? static_cast<float>(textureHeight - height) : 0.0f;
-    const std::size_t count = outline.Clip(corners, 0.0f, originT, static_cast<float>(textureWidth),
+    // Where the picture's first texel lies: at its place in a shared texture, or in a texture of its own at
+    // the first row, or, bottom-up, at the first of its last rows.
+    const float originS = static_cast<float>(textureX);
+    const float originT = static_cast<float>(flipped ? textureHeight - height : textureY);
+    const std::size_t count = outline.Clip(corners, originS, originT, static_cast<float>(textureWidth),
                                            static_cast<float>(textureHeight), clipped);
     batch.AddPolygon(textureName, hasAlpha, style, clipped, count);
 }

@@ -592,19 +592,6 @@ TEST_F(OpenGLSpriteQuadTest, AQueuedSpriteIsDrawnBeforeItsTextureGoes)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Puts the outline threshold back however a test ends.
-class OutlineThreshold
-{
-public:
-    OutlineThreshold() : saved(SpriteOutline::MinimumSavedArea()) {}
-    ~OutlineThreshold() { SpriteOutline::MinimumSavedArea() = saved; }
-    OutlineThreshold(const OutlineThreshold&) = delete;
-    OutlineThreshold& operator=(const OutlineThreshold&) = delete;
-
-private:
-    float saved;
-};
-
 TEST_F(OpenGLSpriteQuadTest, SpritesDrawnAsTheirOutlineShowWhatTheirWholeQuadShowed)
 {
     // Pictures with transparent corners, as the nebulae, explosions and rocks are: a soft disc, a ring, a
@@ -667,7 +654,7 @@ TEST_F(OpenGLSpriteQuadTest, SpritesDrawnAsTheirOutlineShowWhatTheirWholeQuadSho
           {3, true, 100.0f, 120.0f, 270.0f, 6.0f, 3}},
          false},
     };
-    OutlineThreshold keep;
+    sprite_test::OutlineThreshold keep;
     PaintBackground(*window);
     const std::vector<std::uint8_t> background = ReadWindow();
     auto draw = [&](const std::vector<SceneDraw>& draws, float threshold)

@@ -10,11 +10,13 @@
 #include "engine/graphics/OpenGLUtility.h"
 #include "engine/graphics/RenderStyle.h"
 #include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/SpriteOutline.h"
 #include "engine/graphics/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -437,5 +439,64 @@ TEST_F(SpriteAtlasTest, ATruncatedFileKeepsItsShapesInTheAtlas)
             << "sprite " << i << ": " << pixel;
     }
 }
+TEST_F(SpriteAtlasTest, FramesInTheAtlasDrawnAsTheirOutlineShowWhatTheirWholeQuadShowed)
+{
+    // Soft discs of different sizes, transparent in their corners, so that the outline cuts every quad:
+    // each cut must follow the frame's own place in the atlas.
+    SpriteFileBuilder file;
+    const int sides[] = {24, 36, 20, 44, 28, 32, 16, 40};
+    file.Header(8);
+    for (int f = 0; f < 8; ++f)
+    {
+        const int side = sides[f];
+        file.Shape(side, side - 2, side / 2, side / 2);
+        for (int y = 0; y < side - 2; ++y)
+        {
+            for (int x = 0; x < side; ++x)
+            {
+                const float d = std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - (side - 2) / 2.0f);
+                const float radius = (side - 2) / 2.0f;
+                const int alpha = d >= radius ? 0 : 1 + static_cast<int>(254.0f * (1.0f - d / radius));
+                file.Run(0, 1, static_cast<std::uint8_t>(x * 5 + f * 40),
+                         static_cast<std::uint8_t>(250 - y * 5), static_cast<std::uint8_t>(x * y % 256),
+                         static_cast<std::uint8_t>(alpha));
+            }
+            file.EndRow();
+        }
+    }
+    const std::string path = folder.File("discs.spr");
+    sprite_test::WriteFile(path, file.bytes);
+    OpenGLSpriteSet set;
+    ASSERT_TRUE(set.LoadFromFile(path));
+    ExpectOneAtlas(set);
+
+    const RenderStyleColoured coloured(0.25f, 0.5f, 1.0f, 0.6f);
+    const RenderStyleShadow shadow(0.5f);
+    sprite_test::OutlineThreshold keep;
+    PaintBackground(*window);
+    const std::vector<std::uint8_t> background = ReadWindow();
+    auto scene = [&](float threshold)
+    {
+        SpriteOutline::MinimumSavedArea() = threshold;
+        PaintBackground(*window);
+        for (int i = 0; i < 16; ++i)
+        {
+            OpenGLSprite& sprite = *set.GetOpenGLSprite(static_cast<unsigned int>(i % 8));
+            const IRenderStyle& style = i % 5 == 4 ? static_cast<const IRenderStyle&>(shadow) : coloured;
+            EXPECT_TRUE(sprite.DrawHardwareRotated(
+                40.0f + static_cast<float>(i % 4) * 55.0f, 50.0f + static_cast<float>(i / 4) * 50.0f,
+                17.0f + static_cast<float>(i) * 41.0f, 1.5f + static_cast<float>(i % 3), style));
+        }
+        return ReadWindow();
+    };
+    const std::vector<std::uint8_t> whole = scene(1e30f);
+    const std::vector<std::uint8_t> outlined = scene(0.0f);
+    ASSERT_GT(PaintedPixels(whole, background), 0);
+    const Difference difference = Compare(outlined, whole, background);
+    EXPECT_LE(difference.largestInside, 1) << difference.pixels << " pixels differ";
+    EXPECT_LE(difference.largestOutline, 1) << difference.pixels << " pixels differ";
+    RecordProperty("differing_pixels", difference.pixels);
+}
+
 } // namespace
 } // namespace lumora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/SpriteOutline.h"
 #include "engine/system/EventLogger.h"
 #include "support/LogCapture.h"
 #include "support/TestDisplay.h"
@@ -231,6 +232,19 @@ void PaintBackground(GLTestWindow& window);
 std::vector<std::uint8_t> ReadWindow();
 
 // How a drawn picture differs from the expected one, in levels of 255 in the channel that differs most.
+// Puts the outline threshold back however a test that changes it ends.
+class OutlineThreshold
+{
+public:
+    OutlineThreshold() : saved(lumora::SpriteOutline::MinimumSavedArea()) {}
+    ~OutlineThreshold() { lumora::SpriteOutline::MinimumSavedArea() = saved; }
+    OutlineThreshold(const OutlineThreshold&) = delete;
+    OutlineThreshold& operator=(const OutlineThreshold&) = delete;
+
+private:
+    float saved;
+};
+
 struct Difference
 {
     int pixels = 0;          // pixels whose colour differs at all

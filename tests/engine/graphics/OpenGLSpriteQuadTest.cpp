@@ -205,26 +205,9 @@ TEST_F(OpenGLSpriteQuadTest, PictureMatchesThePaddedQuadsForEveryPlacementStyleA
         {"64 x 64, no padding", 64, 64, true, false, 32, 32},
         {"5 x 3", 5, 3, true, false, 2, 1},
     };
-    const RenderStyleStandard standard;
-    const RenderStyleColoured coloured(0.8f, 0.5f, 1.0f, 0.6f);
-    const RenderStyleTransparent transparent(0.35f);
-    const RenderStyleShadow shadow(0.5f);
-    const struct
-    {
-        const char* name;
-        const IRenderStyle& style;
-    } styles[] = {
-        {"standard", standard}, {"coloured", coloured}, {"transparent", transparent}, {"shadow", shadow}};
-    const struct
-    {
-        bool rotated;
-        float x, y, angle, scale;
-    } placements[] = {
-        {false, 100.0f, 90.0f, 0.0f, 1.0f},   {false, 100.37f, 90.81f, 0.0f, 1.0f},
-        {true, 128.0f, 128.0f, 0.0f, 1.0f},   {true, 128.4f, 127.3f, 30.0f, 1.7f},
-        {true, 128.0f, 128.0f, 90.0f, 0.5f},  {true, 131.0f, 125.0f, 217.5f, 3.3f},
-        {true, 128.0f, 128.0f, 180.0f, 6.0f},
-    };
+    const std::vector<sprite_test::NamedStyle>& styles = sprite_test::ComparedStyles();
+    std::vector<sprite_test::Placement> placements = sprite_test::ComparedPlacements();
+    placements.push_back({true, 128.0f, 128.0f, 180.0f, 6.0f});
     PaintBackground(*window);
     const std::vector<std::uint8_t> background = ReadWindow();
 
@@ -246,10 +229,7 @@ TEST_F(OpenGLSpriteQuadTest, PictureMatchesThePaddedQuadsForEveryPlacementStyleA
                                  << style.name << " at (" << at.x << ", " << at.y << ")"
                                  << (at.rotated ? " rotated " : " ") << at.angle << " x" << at.scale);
                     PaintBackground(*window);
-                    if (at.rotated)
-                        ASSERT_TRUE(sprite.DrawHardwareRotated(at.x, at.y, at.angle, at.scale, style.style));
-                    else
-                        ASSERT_TRUE(sprite.Draw(at.x, at.y, style.style));
+                    ASSERT_TRUE(sprite_test::DrawAt(sprite, at, style.style));
                     const std::vector<std::uint8_t> drawn = ReadWindow();
 
                     PaintBackground(*window);

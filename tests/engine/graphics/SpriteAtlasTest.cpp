@@ -143,26 +143,10 @@ protected:
 
 TEST_F(SpriteAtlasTest, PictureMatchesATexturePerFrameForEveryPlacementStyleAndFrame)
 {
-    const RenderStyleStandard standard;
-    const RenderStyleColoured coloured(0.8f, 0.5f, 1.0f, 0.6f);
-    const RenderStyleTransparent transparent(0.35f);
-    const RenderStyleShadow shadow(0.5f);
-    const struct
-    {
-        const char* name;
-        const IRenderStyle& style;
-    } styles[] = {
-        {"standard", standard}, {"coloured", coloured}, {"transparent", transparent}, {"shadow", shadow}};
-    const struct
-    {
-        bool rotated;
-        float x, y, angle, scale;
-    } placements[] = {
-        {false, 100.0f, 90.0f, 0.0f, 1.0f},   {false, 100.37f, 90.81f, 0.0f, 1.0f},
-        {true, 128.0f, 128.0f, 0.0f, 1.0f},   {true, 128.4f, 127.3f, 30.0f, 1.7f},
-        {true, 128.0f, 128.0f, 90.0f, 0.5f},  {true, 131.0f, 125.0f, 217.5f, 3.3f},
-        {true, 128.0f, 128.0f, 180.0f, 5.0f}, {true, 127.6f, 128.2f, 301.0f, 0.8f},
-    };
+    const std::vector<sprite_test::NamedStyle>& styles = sprite_test::ComparedStyles();
+    std::vector<sprite_test::Placement> placements = sprite_test::ComparedPlacements();
+    placements.push_back({true, 128.0f, 128.0f, 180.0f, 5.0f});
+    placements.push_back({true, 127.6f, 128.2f, 301.0f, 0.8f});
     const std::string path = WriteFrames();
     PaintBackground(*window);
     const std::vector<std::uint8_t> background = ReadWindow();
@@ -203,11 +187,7 @@ TEST_F(SpriteAtlasTest, PictureMatchesATexturePerFrameForEveryPlacementStyleAndF
                     auto draw = [&](OpenGLSprite& sprite)
                     {
                         PaintBackground(*window);
-                        if (at.rotated)
-                            EXPECT_TRUE(
-                                sprite.DrawHardwareRotated(at.x, at.y, at.angle, at.scale, style.style));
-                        else
-                            EXPECT_TRUE(sprite.Draw(at.x, at.y, style.style));
+                        EXPECT_TRUE(sprite_test::DrawAt(sprite, at, style.style));
                         return ReadWindow();
                     };
                     const std::vector<std::uint8_t> drawn = draw(fromAtlas);

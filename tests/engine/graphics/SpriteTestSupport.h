@@ -2,6 +2,8 @@
 // building, and a small OpenGL window with a 2-D projection, pixel read-back and picture comparison.
 #pragma once
 
+#include "engine/graphics/OpenGLSprite.h"
+#include "engine/graphics/RenderStyle.h"
 #include "engine/graphics/SpriteBatch.h"
 #include "engine/graphics/SpriteOutline.h"
 #include "engine/system/EventLogger.h"
@@ -232,6 +234,44 @@ void PaintBackground(GLTestWindow& window);
 std::vector<std::uint8_t> ReadWindow();
 
 // How a drawn picture differs from the expected one, in levels of 255 in the channel that differs most.
+// The render styles the picture comparisons draw every sprite in.
+struct NamedStyle
+{
+    const char* name;
+    const lumora::IRenderStyle& style;
+};
+inline const std::vector<NamedStyle>& ComparedStyles()
+{
+    static const lumora::RenderStyleStandard standard;
+    static const lumora::RenderStyleColoured coloured(0.8f, 0.5f, 1.0f, 0.6f);
+    static const lumora::RenderStyleTransparent transparent(0.35f);
+    static const lumora::RenderStyleShadow shadow(0.5f);
+    static const std::vector<NamedStyle> styles = {
+        {"standard", standard}, {"coloured", coloured}, {"transparent", transparent}, {"shadow", shadow}};
+    return styles;
+}
+
+// Where a comparison draws a sprite: whole and fractional positions unrotated, then turned and scaled.
+struct Placement
+{
+    bool rotated;
+    float x, y, angle, scale;
+};
+// The placements every picture comparison takes; each adds its own magnified or odd turns.
+inline std::vector<Placement> ComparedPlacements()
+{
+    return {
+        {false, 100.0f, 90.0f, 0.0f, 1.0f},  {false, 100.37f, 90.81f, 0.0f, 1.0f},
+        {true, 128.0f, 128.0f, 0.0f, 1.0f},  {true, 128.4f, 127.3f, 30.0f, 1.7f},
+        {true, 128.0f, 128.0f, 90.0f, 0.5f}, {true, 131.0f, 125.0f, 217.5f, 3.3f},
+    };
+}
+inline bool DrawAt(lumora::OpenGLSprite& sprite, const Placement& at, const lumora::IRenderStyle& style)
+{
+    return at.rotated ? sprite.DrawHardwareRotated(at.x, at.y, at.angle, at.scale, style)
+                      : sprite.Draw(at.x, at.y, style);
+}
+
 // Puts the outline threshold back however a test that changes it ends.
 class OutlineThreshold
 {

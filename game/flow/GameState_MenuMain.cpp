@@ -7,6 +7,7 @@
 #include "game/assets/GameResources.h"
 #include "game/flow/GameState_MenuProfiles.h"
 #include "game/flow/GameStates.h"
+#include "game/flow/Hiscore.h"
 #include "game/flow/Replay.h"
 #include "game/flow/ReplayPlayer.h"
 #include "engine/display/IView.h"
@@ -188,7 +189,8 @@ void GameState_MenuMain::Draw(lumora::IView* view)
     World& demoWorld = demo->GetWorld();
     view->Clear(lumora::Colour(0, 0, 0, 255));
     demoWorld.Draw(*view);
-    demoWorld.DrawHud(*view, 0);
+    // The demo is someone else's game, but the score to beat is still the pilot's.
+    demoWorld.DrawHud(*view, ReadHiscore(services.GetGameConfig()));
     DrawForeground(*view);
     view->DrawText(FontMenu, 64.0f, 0.0f, host.GetViewHeight() * 0.6f, host.GetViewWidth(), 96.0f, "Demo",
                    lumora::AlignCentreHorizontally | lumora::AlignCentreVertically,

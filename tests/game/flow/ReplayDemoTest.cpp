@@ -9,8 +9,10 @@
 #include "game/flow/ReplayPlayer.h"
 #include "game/flow/ReplayStore.h"
 #include "support/HeadlessWorld.h"
+#include "support/RecordingView.h"
 #include "tests/game/flow/MenuTestFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -120,6 +122,21 @@ TEST_F(DemoMenuTest, ADemoRunsToItsEndThenTheHighScoresThenTheNextDemo)
 
     Idle(GameState_MenuMain::idleFramesBeforeDemo);
     EXPECT_TRUE(Menu().IsDemoPlaying()) << "the cycle goes on";
+}
+
+TEST_F(DemoMenuTest, TheDemoShowsThePilotsHighScore)
+{
+    services.GetGameConfig()->SetInt("hiscore", 4321, true);
+    ShowMenuWithDemo();
+    Idle(GameState_MenuMain::idleFramesBeforeDemo);
+    ASSERT_TRUE(Menu().IsDemoPlaying());
+    lumora_test::RecordingView view;
+    Menu().Draw(&view);
+    std::vector<std::string> texts;
+    for (const auto& call : view.Only("Text"))
+        texts.push_back(call.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "HI 004321"), texts.end())
+        << "the head-up display shows the pilot's high score, as in a game";
 }
 
 // Pressing keys keeps the menu awake, and a paused game beneath the menu never gives way to the demo.

@@ -27,6 +27,14 @@ void ReleaseTextureMemory(int width, int height)
     OpenGLUtility::Get().ReleaseTextureMemory(width, height);
 }
 
+void UseClampedLinearFiltering()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
 bool NonPowerOfTwoTexturesAvailable()
 {
     return OpenGLUtility::Get().SupportsNonPowerOfTwoTextures();

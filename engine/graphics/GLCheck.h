@@ -15,6 +15,9 @@ bool HasCurrentGLContext();
 void AddTextureMemory(int width, int height);
 // Takes a deleted width x height texture back out of the tally.
 void ReleaseTextureMemory(int width, int height);
+// Makes the bound texture clamp to its transparent border and filter linearly, as every sprite, atlas and
+// font texture is drawn; the caller checks for errors.
+void UseClampedLinearFiltering();
 // Whether textures may be sized to their images instead of padded to powers of two.
 bool NonPowerOfTwoTexturesAvailable();
 

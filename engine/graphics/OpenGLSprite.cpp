@@ -113,10 +113,7 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
         Release();
         return false;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    UseClampedLinearFiltering();
     if (CheckGLError(__FILE__, __LINE__, "OpenGLSprite::CreateFromBuffer - glTexParameteri"))
     {
         Release();
@@ -124,6 +121,8 @@ bool OpenGLSprite::CreateFromBuffer(const BitmapImage& image, std::int32_t newHa
     }
 
     RecordMetrics(image, newHandleX, newHandleY);
+    // Only a sprite that draws needs its outline; one with metrics alone never reads it.
+    outline = SpriteOutline::FromImage(image);
     std::int32_t newTextureWidth = quadWidth;
     std::int32_t newTextureHeight = quadHeight;
     if (!NonPowerOfTwoTexturesAvailable())
@@ -197,7 +196,6 @@ void OpenGLSprite::RecordMetrics(const BitmapImage& image, std::int32_t newHandl
     flipped = image.IsBottomUp();
     handleX = newHandleX;
     handleY = newHandleY;
-    outline = SpriteOutline::FromImage(image);
     image.GetAverageColour(averageRed, averageGreen, averageBlue);
     const int brightness = (averageRed + averageGreen + averageBlue) / 3;
     averageBrightness = static_cast<std::uint8_t>(brightness > 255 ? 255 : brightness);
@@ -215,8 +213,8 @@ bool OpenGLSprite::CreateWithoutTexture(const BitmapImage& image, std::int32_t n
     return true;
 }
 
-void OpenGLSprite::ShowSharedTexture(std::uint32_t name, std::int32_t sharedWidth, std::int32_t sharedHeight,
-                                     std::int32_t x, std::int32_t y)
+void OpenGLSprite::ShowSharedTexture(const BitmapImage& picture, std::uint32_t name, std::int32_t sharedWidth,
+                                     std::int32_t sharedHeight, std::int32_t x, std::int32_t y)
 {
     assert(textureName == 0 && quadWidth > 0 && !flipped &&
            "OpenGLSprite::ShowSharedTexture() needs a sprite with metrics and no texture");
@@ -228,6 +226,7 @@ void OpenGLSprite::ShowSharedTexture(std::uint32_t name, std::int32_t sharedWidt
     textureHeight = sharedHeight;
     textureX = x;
     textureY = y;
+    outline = SpriteOutline::FromImage(picture);
 }
 
 bool OpenGLSprite::Draw(float x, float y, const IRenderStyle& style)

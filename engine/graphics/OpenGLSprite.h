@@ -37,9 +37,10 @@ public:
     bool CreateWithoutTexture(const BitmapImage& image, std::int32_t handleX, std::int32_t handleY);
     // Makes a sprite whose metrics CreateWithoutTexture recorded (a top-down picture) show the quad whose
     // top-left texel is (x, y) of a texture it does not own, such as its set's atlas, of the given size. The
-    // texture's owner deletes it, and must not before the sprite is released or drawn no more.
-    void ShowSharedTexture(std::uint32_t name, std::int32_t sharedWidth, std::int32_t sharedHeight,
-                           std::int32_t x, std::int32_t y);
+    // texture's owner deletes it, and must not before the sprite is released or drawn no more. picture is
+    // the one the metrics came from; its outline is taken from it.
+    void ShowSharedTexture(const BitmapImage& picture, std::uint32_t name, std::int32_t sharedWidth,
+                           std::int32_t sharedHeight, std::int32_t x, std::int32_t y);
     // Deletes the texture when the sprite owns it, forgets a shared one, and sets every field back to 0.
     void Release();
 

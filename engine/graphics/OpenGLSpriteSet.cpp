@@ -151,7 +151,7 @@ bool OpenGLSpriteSet::FinishTextures()
             atlas.Create(layout, pictures))
         {
             for (std::size_t k = 0; k < indices.size(); ++k)
-                sprites[indices[k]].ShowSharedTexture(atlas.GetTextureName(), atlas.GetWidth(),
+                sprites[indices[k]].ShowSharedTexture(*pictures[k], atlas.GetTextureName(), atlas.GetWidth(),
                                                       atlas.GetHeight(), layout.places[k].x,
                                                       layout.places[k].y);
             std::vector<std::unique_ptr<BitmapImage>>().swap(heldPictures);

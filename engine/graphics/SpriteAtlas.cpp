@@ -213,10 +213,7 @@ bool SpriteAtlas::Create(const Layout& layout, const std::vector<const BitmapIma
     if (CheckGLError(__FILE__, __LINE__, "SpriteAtlas::Create - glGenTextures") || name == 0)
         return false;
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    UseClampedLinearFiltering();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, layout.width, layout.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  staging.get());
     if (CheckGLError(__FILE__, __LINE__,
